@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it. Options go to the game: try --help.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+(
+  cd "$root"
+  . tools/setup.sh
+  install_packages
+  build release urchin
+)
+exec "$root/build/release/bin/urchin" "$@"

@@ -1,0 +1,27 @@
+# Shared by play.sh, test.sh and CI. Source it from the project's folder.
+
+# install_packages [EXTRA...]: installs what is missing of tools/packages.txt and the extras.
+install_packages() {
+  local wanted installed missing sudo=()
+  wanted=$( (grep -v '^#' tools/packages.txt; printf '%s\n' "$@") | grep . | sort -u)
+  if ! command -v apt-get >/dev/null; then
+    [ -d build ] || echo "This is not a Debian system. Please install the equivalents of:" $wanted >&2
+    return 0
+  fi
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
+    sed -n 's/^installed //p' | sort -u) || true
+  missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
+  [ -n "$missing" ] || return 0
+  echo "Installing:" $missing
+  [ "$(id -u)" = 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+  cmake --build --preset "$preset" ${1:+--target "$@"}
+}
