@@ -22,16 +22,18 @@ expect() {
   holds "$2 >= $3 && $2 <= $4" || fault "$1 is $2, outside $3 to $4"
 }
 
-# The jump from the last sample to the first, as a multiple of the largest step in the millisecond on either side.
+# How sharply the wave bends at the loop point, as a multiple of its sharpest bend in the millisecond on either side.
 seam_jump() {
   { sox "$1" -t f32 - trim -44s && sox "$1" -t f32 - trim 0 44s; } | od -An -v -tf4 -w8 | awk '
-    NR > 1 {
-      step = sqrt(($1 - left) ^ 2 + ($2 - right) ^ 2)
-      if (NR == 45) jump = step
-      else if (step > largest) largest = step
-    }
-    { left = $1; right = $2 }
-    END { printf "%.3f", jump / (largest + 0.002) }'
+    { wave[NR] = $1 + $2 }
+    END {
+      for (i = 2; i < NR; i++) {
+        bend = (wave[i - 1] - 2 * wave[i] + wave[i + 1]) ^ 2
+        side = i == 44 || i == 45 ? "seam" : "near"
+        if (bend > sharpest[side]) sharpest[side] = bend
+      }
+      printf "%.3f", sqrt(sharpest["seam"]) / (sqrt(sharpest["near"]) + 0.01)  # 0.01: too small to hear
+    }'
 }
 
 check_tune() {

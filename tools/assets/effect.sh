@@ -36,16 +36,17 @@ add_layer() {
 
 # add_synth KIND START GAIN SECONDS SHAPE ...: a tone, noise or wind line.
 add_synth() {
-  (($# >= 6)) || fail "too few values for $1"
+  (($# >= 7)) || [[ $1 == noise && $# == 6 ]] || fail "too few values for $1"
   local kind=$1 start=$2 gain=$3 seconds=$4 shape=$5 source fades
   need_numbers "$start" "$gain" "$seconds"
   fades=$(envelope "$shape" "$seconds") || fail "unknown shape '$shape'"
   shift 5
   case $kind in
-    tone) source="$1 ${2:?$where: a tone needs a pitch} gain $HEADROOM" && shift 2 ;;
+    # sox's smooth glide (/) falls only with a sine; its cycle-by-cycle glide (-) falls with any wave.
+    tone) source="$1 ${2/\//-} gain $HEADROOM" && shift 2 ;;
     noise) source="${1}noise gain $HEADROOM" && shift ;;
     # Low noise times a sine is a band of noise around that sine, and unlike a filter the sine can glide.
-    wind) source="whitenoise gain $HEADROOM lowpass $1 synth $seconds sine fmod ${2:?$where: a wind needs a pitch}" && shift 2 ;;
+    wind) source="whitenoise gain $HEADROOM lowpass $1 synth $seconds sine fmod $2" && shift 2 ;;
   esac
   # shellcheck disable=SC2086 # Both are lists of words.
   {

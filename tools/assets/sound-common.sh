@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # What tune.sh, effect.sh and check-sounds.sh share. Sourced, not run.
 
 set -euo pipefail

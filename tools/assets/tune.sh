@@ -8,7 +8,13 @@ begin_build "$@"
 
 compile_score "$src" "$work/score.mid"
 samples=$(od -An -v -tu1 "$work/score.mid" | awk -v rate=$RATE -f "$here/loop-length.awk") || fail "$samples"
-play_score "$work/score.mid" "$work/take.wav" -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6
+play_score "$work/score.mid" "$work/raw.wav" -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6
+
+# Thin the deep bass and hold down the peaks (those 9 dB over the mean), so that a plucked tune can be as loud as a
+# bowed one. Filters come before the cut: afterwards they would leave a step at the loop point.
+gain=$(calc "-32 - ($(tune_loudness "$work/raw.wav"))")
+sox "$work/raw.wav" "$work/take.wav" gain "$gain" highpass 40 bass -3 110 \
+  compand 0.001,0.06 -80,-80,-23,-23,0,-18 0 -90 0.003
 
 # What rings on after the last bar is mixed into the first, where it would be heard if the band played on.
 sox "$work/take.wav" "$work/tail.wav" trim "${samples}s" fade t 0 -0 0.5
