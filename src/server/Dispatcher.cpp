@@ -1,0 +1,77 @@
+#include "server/Dispatcher.h"
+
+#include <spdlog/spdlog.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/core/Refusal.h"
+#include "server/rules/QuestBoard.h"
+#include "server/storage/Transaction.h"
+
+namespace urchin::server {
+namespace {
+
+void AddSharedKeys(Request& request, Json& reply) {
+  if (request.shared.user) {
+    reply["user"]["coin"] = request.Player().Count(GoodType::kCoin);
+    reply["user"]["money"] = request.Player().Count(GoodType::kMoney);
+  }
+  if (request.shared.mamushi) reply["mamushi"] = request.Player().Count(GoodType::kTicket, kMamushiTicket);
+  if (request.shared.badges) {
+    const QuestBoard board(request.content, request.Player());
+    Json& reached = reply["reached_quest"];
+    for (const auto& [kind, name] : kQuestKindNames) reached[std::string(name)] = board.HasRewardWaiting(kind);
+    reply["present_count"] = request.Player().PresentCount();
+  }
+}
+
+/// On the wire every scalar is a text, and a flag is "1" or "0".
+void SpellOutScalars(Json& value) {
+  if (value.is_structured()) {
+    for (Json& child : value) SpellOutScalars(child);
+  } else if (value.is_boolean()) {
+    value = value.get<bool>() ? "1" : "0";
+  } else if (value.is_number()) {
+    value = std::to_string(value.get<int64_t>());
+  }
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(const Content& _content, Database& _database, std::function<int64_t()> _clock, Random _random)
+    : content(_content), database(_database), clock(std::move(_clock)), random(_random) {
+  for (const auto area : {TopCommands, FieldCommands, GodCommands, RewardCommands, CollectionCommands, PartyCommands,
+                          BossCommands, GachaCommands, ShopCommands, HeavenCommands}) {
+    for (const Command& command : area()) commands.emplace(command.name, command);
+  }
+}
+
+Answer Dispatcher::Handle(std::string_view name, const Arguments& args) {
+  const auto found = commands.find(name);
+  if (found == commands.end()) return {404, ""};
+  try {
+    return {200, Run(found->second, args)};
+  } catch (const Refusal& refusal) {
+    return {501, std::string("<p>") + refusal.what() + "</p>"};
+  } catch (const std::exception& error) {
+    spdlog::error("{} failed: {}", name, error.what());
+    return {500, ""};
+  }
+}
+
+std::string Dispatcher::Run(const Command& command, const Arguments& args) {
+  const std::lock_guard lock(mutex);
+  Transaction transaction(database);
+  Request request(args, content, database, random, clock(), command.shared);
+  if (command.access == Access::kSession && !request.ResumeSession()) {
+    throw Refusal("どこの下民だ？\nタイトルから出直してまいれ。");
+  }
+  Json reply = command.handler(request);
+  AddSharedKeys(request, reply);
+  SpellOutScalars(reply);
+  std::string body = reply.dump();
+  transaction.Commit();
+  return body;
+}
+
+}  // namespace urchin::server
