@@ -43,10 +43,10 @@ foreach(file IN LISTS files)
     urchin_asset(${source} ${stem}.png COMMAND ${RSVG_CONVERT} ${source} -o ${stem}.png DEPENDS ${parts})
   elseif(kind STREQUAL ".abc")
     urchin_asset(${source} ${stem}.ogg COMMAND bash ${tools}/tune.sh ${source} ${stem}.ogg
-                 DEPENDS ${tools}/tune.sh ${parts})
+                 DEPENDS ${tools}/tune.sh ${tools}/sound-common.sh ${tools}/loop-length.awk)
   elseif(kind STREQUAL ".sfx")
     urchin_asset(${source} ${stem}.wav COMMAND bash ${tools}/effect.sh ${source} ${stem}.wav
-                 DEPENDS ${tools}/effect.sh ${parts})
+                 DEPENDS ${tools}/effect.sh ${tools}/sound-common.sh)
   elseif(kind STREQUAL ".sql")
     urchin_asset(${source} ${stem}.db COMMAND ${CMAKE_COMMAND} -E rm -f ${stem}.db
                  COMMAND ${SQLITE3_SHELL} -bail ${stem}.db ".read '${source}'")

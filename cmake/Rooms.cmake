@@ -10,20 +10,32 @@ function(urchin_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# urchin_room(<folder> <libraries>...) makes the target urchin_<folder>.
+# urchin_room(<name> [FOLDERS <folder>...] [USES <room>...] [LIBRARIES <library>...]) makes the target urchin_<name>
+# from the folder of that name, or from the folders given.
 # Rooms are object libraries because nothing but a template names most components: an archive would drop them.
 function(urchin_room room)
-  urchin_sources(sources ${room})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;USES;LIBRARIES")
+  if(NOT arg_FOLDERS)
+    set(arg_FOLDERS ${room})
+  endif()
+  list(TRANSFORM arg_USES PREPEND urchin_)
+  urchin_sources(sources ${arg_FOLDERS})
+
+  add_library(urchin_${room} INTERFACE)
+  target_include_directories(urchin_${room} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(urchin_${room} INTERFACE fmt::fmt ${arg_USES})
+  foreach(library IN LISTS arg_LIBRARIES)
+    target_link_libraries(urchin_${room} INTERFACE $<LINK_ONLY:${library}>)
+  endforeach()
   if(NOT sources)
-    add_library(urchin_${room} INTERFACE)
-    target_link_libraries(urchin_${room} INTERFACE ${ARGN})
     return()
   endif()
-  add_library(urchin_${room} OBJECT ${sources})
-  target_include_directories(urchin_${room} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(urchin_${room} PUBLIC fmt::fmt ${ARGN})
-  target_sources(urchin_${room} INTERFACE $<TARGET_OBJECTS:urchin_${room}>)
-  target_precompile_headers(urchin_${room} PRIVATE ${URCHIN_STANDARD_HEADERS})
+
+  add_library(${room} OBJECT ${sources})
+  target_include_directories(${room} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${room} PRIVATE fmt::fmt ${arg_LIBRARIES})
+  target_precompile_headers(${room} PRIVATE ${URCHIN_STANDARD_HEADERS})
+  target_sources(urchin_${room} INTERFACE $<TARGET_OBJECTS:${room}>)
 endfunction()
 
 # urchin_tests(<folder> <libraries>...) makes the executable test-<folder> and lists its tests with CTest.

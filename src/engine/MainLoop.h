@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace urchin {
+
+class Engine;
+
+struct LoopHooks {
+  /// Whether something is still being sent. On leaving, the loop waits a few seconds for it.
+  std::function<bool()> isSending;
+  /// Called after each presented frame.
+  std::function<void()> onPresented;
+};
+
+/// Runs the engine in its window at the target frame rate until the window is closed or the process gets SIGINT or
+/// SIGTERM. Minimising pauses the application, and so does leaving.
+void RunMainLoop(Engine& engine, const LoopHooks& hooks);
+
+}  // namespace urchin

@@ -1,0 +1,105 @@
+#include "engine/render/Texture.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/Window.h"
+
+namespace urchin {
+namespace {
+
+constexpr int kPngSizeOffset = 16;
+constexpr uint32_t kAlphaBits = 0xff000000;
+
+int liveCount = 0;
+
+/// Takes over `surface` and gives it back with 32-bit pixels whose top byte is alpha.
+SDL_Surface* WithAlphaOnTop(SDL_Surface* surface) {
+  if (!surface || surface->format->Amask == kAlphaBits) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return converted;
+}
+
+std::span<uint32_t> PixelsOf(SDL_Surface& surface) {
+  return {static_cast<uint32_t*>(surface.pixels), static_cast<size_t>(surface.w) * surface.h};
+}
+
+void RemoveColour(SDL_Surface& surface) {
+  for (uint32_t& pixel : PixelsOf(surface)) {
+    const uint32_t grey = ((pixel & 0xff) + 2 * (pixel >> 8 & 0xff) + (pixel >> 16 & 0xff)) / 4;
+    pixel = (pixel & kAlphaBits) | grey * 0x010101;
+  }
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name) : width(width), height(height), name(std::move(name)) {
+  ++liveCount;
+}
+
+Texture::~Texture() {
+  SDL_FreeSurface(pixels);
+  if (!uploadedTo.expired()) SDL_DestroyTexture(uploaded);
+  --liveCount;
+}
+
+int Texture::LiveCount() { return liveCount; }
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string name) {
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+  if (!stream || !IMG_isPNG(stream.get())) throw Error(fmt::format("{} is no PNG picture", file.string()));
+  SDL_RWseek(stream.get(), kPngSizeOffset, RW_SEEK_SET);
+  const int width = Saturate<int>(SDL_ReadBE32(stream.get()));
+  const int height = Saturate<int>(SDL_ReadBE32(stream.get()));
+  auto texture = std::make_shared<Texture>(width, height, std::move(name));
+  texture->file = file;
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string name) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), Saturate<int>(bytes.size()));
+  SDL_Surface* surface = WithAlphaOnTop(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)
+                                        : IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream)
+                                                            : nullptr);
+  SDL_RWclose(stream);
+  if (!surface) return nullptr;
+  auto texture = std::make_shared<Texture>(surface->w, surface->h, std::move(name));
+  texture->pixels = surface;
+  return texture;
+}
+
+Texture& Texture::Greyscale() {
+  if (file.empty()) return *this;
+  if (!greyscale) {
+    greyscale = std::make_unique<Texture>(width, height, name);
+    greyscale->file = file;
+    greyscale->isGreyscale = true;
+  }
+  return *greyscale;
+}
+
+SDL_Texture* Texture::Upload(Window& window) {
+  if (!uploadedTo.expired()) return uploaded;
+  if (!file.empty()) pixels = WithAlphaOnTop(IMG_Load(file.c_str()));
+  if (!pixels) pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!pixels) throw Error(fmt::format("cannot load the picture {}: {}", name, SDL_GetError()));
+  if (isGreyscale) RemoveColour(*pixels);
+  isOpaque = std::ranges::all_of(PixelsOf(*pixels), [](uint32_t pixel) { return pixel >= kAlphaBits; });
+
+  uploaded = SDL_CreateTextureFromSurface(window.Renderer(), pixels);
+  SDL_FreeSurface(std::exchange(pixels, nullptr));
+  SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
+  uploadedTo = window.lifetime();
+  return uploaded;
+}
+
+void Texture::Write(Window& window, int x, int y, int blockWidth, std::span<const uint32_t> block) {
+  const SDL_Rect area{x, y, blockWidth, static_cast<int>(block.size()) / blockWidth};
+  SDL_UpdateTexture(Upload(window), &area, block.data(), blockWidth * static_cast<int>(sizeof(uint32_t)));
+}
+
+}  // namespace urchin

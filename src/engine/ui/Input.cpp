@@ -1,0 +1,206 @@
+#include "engine/ui/Input.h"
+
+#include <SDL.h>
+
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/DrawState.h"
+#include "engine/scene/SceneTree.h"
+#include "engine/ui/InputField.h"
+
+namespace urchin {
+namespace {
+
+constexpr float kDragThreshold = 12;
+// A slide is sampled this finely, so that however fast it is it enters everything along its path.
+constexpr float kSlideStep = 8;
+constexpr int kMaxSlideSteps = 400;
+
+struct Target {
+  Ref<Node> node;
+  Transform toLocal;
+  Rect clip;
+};
+
+void CollectTargets(Node& node, DrawState state, std::vector<Target>& targets) {
+  if (!node.IsActive() || node.IsMarked()) return;
+  state.transform = state.transform * node.LocalTransform();
+  bool isTarget = false;
+  for (const auto& component : node.Components()) {
+    if (!component->IsLive()) continue;
+    component->Shade(state);
+    isTarget |= component->AsPointerHandler() != nullptr;
+  }
+  if (!state.takesInput || state.transform.Determinant() == 0) return;
+  if (isTarget && node.size != Vec2{}) targets.push_back({node, state.transform.Inverse(), state.clip});
+  for (const auto& child : node.Children()) CollectTargets(*child, state, targets);
+}
+
+/// Back to front.
+std::vector<Target> AllTargets() {
+  std::vector<Target> targets;
+  for (Node* layer : SceneTree::Instance().Layers()) CollectTargets(*layer, {}, targets);
+  return targets;
+}
+
+Node* FrontMost(const std::vector<Target>& targets, Vec2 point) {
+  for (const Target& target : std::views::reverse(targets)) {
+    if (target.clip.Contains(point) && target.node->LocalRect().Contains(target.toLocal.Apply(point))) {
+      return target.node.get();
+    }
+  }
+  return nullptr;
+}
+
+PointerHandler* HandlerOf(Component& component, PointerEvent event) {
+  PointerHandler* handler = component.IsLive() ? component.AsPointerHandler() : nullptr;
+  return handler && handler->Handles(event) ? handler : nullptr;
+}
+
+Node* NearestHandling(Node* node, PointerEvent event) {
+  const auto handles = [event](const auto& component) { return HandlerOf(*component, event) != nullptr; };
+  while (node && std::ranges::none_of(node->Components(), handles)) node = node->Parent();
+  return node;
+}
+
+}  // namespace
+
+Vec2 Pointer::ScreenPosition() const {
+  return (position - kCanvasRect.min) * Engine::Instance().GetWindow().PixelsPerUnit();
+}
+
+void Input::MoveTo(Vec2 windowPoint) {
+  queue.emplace_back([this, windowPoint] { OnMove(Engine::Instance().GetWindow().ToCanvas(windowPoint)); });
+}
+
+void Input::Press() {
+  queue.emplace_back([this] { OnPress(); });
+}
+
+void Input::Release() {
+  queue.emplace_back([this] { OnRelease(true); });
+}
+
+void Input::Scroll(float notches) {
+  queue.emplace_back([this, notches] {
+    pointer.scroll = notches;
+    Send(NearestHandling(HitTest(pointer.position), PointerEvent::Scroll), PointerEvent::Scroll);
+  });
+}
+
+void Input::Type(std::string text) {
+  queue.emplace_back([this, text = std::move(text)] {
+    if (focused) focused->Insert(text);
+  });
+}
+
+void Input::Compose(std::string text) {
+  queue.emplace_back([this, text = std::move(text)] {
+    if (focused) focused->SetComposition(text);
+  });
+}
+
+void Input::PressKey(Key key) {
+  queue.emplace_back([this, key] {
+    if (focused) key == Key::Backspace ? focused->Backspace() : focused->Submit();
+  });
+}
+
+void Input::Dispatch() {
+  const bool isStill = queue.empty();
+  for (const auto& step : std::exchange(queue, {})) Guarded("an input handler", step);
+  // Things also appear and move under a resting finger.
+  if (isStill && pointer.isDown) Hover(HitTest(pointer.position));
+}
+
+void Input::Cancel() {
+  queue.clear();
+  OnRelease(false);
+}
+
+Node* Input::HitTest(Vec2 point) { return FrontMost(AllTargets(), point); }
+
+void Input::Focus(InputField* field) {
+  focused = field;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  if (!field) return SDL_StopTextInput();
+  // Tells the input method where to put its candidates.
+  const Window& window = Engine::Instance().GetWindow();
+  const Rect area = field->node().WorldTransform().Bounds(field->node().LocalRect());
+  const Vec2 corner = window.ToWindow({area.min.x, area.max.y});
+  const Vec2 size = window.ToWindow({area.max.x, area.min.y}) - corner;
+  const SDL_Rect place{Saturate<int>(corner.x), Saturate<int>(corner.y), Saturate<int>(size.x), Saturate<int>(size.y)};
+  SDL_SetTextInputRect(&place);
+  SDL_StartTextInput();
+}
+
+bool Input::HasFocus(const InputField& field) const { return focused == &field; }
+
+void Input::OnMove(Vec2 point) {
+  const Vec2 from = std::exchange(pointer.position, point);
+  pointer.delta = point - from;
+  if (!pointer.isDown || point == from) return;
+
+  const std::vector<Target> targets = AllTargets();
+  const int steps = std::clamp(Saturate<int>(std::ceil(pointer.delta.Length() / kSlideStep)), 1, kMaxSlideSteps);
+  for (int i = 1; i <= steps; ++i) {
+    Hover(FrontMost(targets, Lerp(from, point, static_cast<float>(i) / static_cast<float>(steps))));
+  }
+
+  if (!isDragging && draggable && (point - pointer.pressPosition).Length() > kDragThreshold) {
+    isDragging = true;
+    clickable = nullptr;
+    if (pressed != draggable) Send(std::exchange(pressed, nullptr), PointerEvent::Up);
+    Send(draggable, PointerEvent::BeginDrag);
+  }
+  if (isDragging) Send(draggable, PointerEvent::Drag);
+}
+
+void Input::OnPress() {
+  OnRelease(false);
+  pointer.isDown = true;
+  pointer.pressPosition = pointer.position;
+  Node* target = HitTest(pointer.position);
+  pressed = NearestHandling(target, PointerEvent::Down);
+  clickable = NearestHandling(target, PointerEvent::Click);
+  draggable = NearestHandling(target, PointerEvent::Drag);
+  Hover(target);
+  Send(pressed, PointerEvent::Down);
+}
+
+void Input::OnRelease(bool mayClick) {
+  if (!std::exchange(pointer.isDown, false)) return;
+  const bool isClick = mayClick && clickable == NearestHandling(HitTest(pointer.position), PointerEvent::Click);
+  Send(pressed, PointerEvent::Up);
+  if (isClick) Send(clickable, PointerEvent::Click);
+  if (std::exchange(isDragging, false)) Send(draggable, PointerEvent::EndDrag);
+  Hover(nullptr);
+}
+
+void Input::Hover(Node* target) {
+  if (hovered.empty() ? !target : target && hovered.front() == target) return;
+  std::vector<Ref<Node>> chain;
+  for (Node* node = target; node; node = node->Parent()) chain.emplace_back(node);
+  const std::vector<Ref<Node>> before = std::exchange(hovered, chain);
+  for (const Ref<Node>& node : before) {
+    if (std::ranges::find(chain, node) == chain.end()) Send(node, PointerEvent::Exit);
+  }
+  for (const Ref<Node>& node : chain) {
+    if (std::ranges::find(before, node) == before.end()) Send(node, PointerEvent::Enter);
+  }
+}
+
+void Input::Send(const Ref<Node>& target, PointerEvent event) const {
+  if (!target || target->IsDoomed()) return;
+  // By index: a handler may add components.
+  for (size_t i = 0; i < target->Components().size(); ++i) {
+    if (PointerHandler* handler = HandlerOf(*target->Components()[i], event)) {
+      Guarded("an input handler", [&] { handler->OnPointer(event, pointer); });
+    }
+  }
+}
+
+}  // namespace urchin

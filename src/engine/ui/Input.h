@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/PointerHandler.h"
+
+namespace urchin {
+
+class InputField;
+
+enum class Key { Backspace, Enter };
+
+/// Queues what the player does and turns it into pointer events at the start of each frame.
+class Input {
+ public:
+  /// The running engine's input.
+  static Input& Instance();
+
+  /// In the window's coordinates.
+  void MoveTo(Vec2 windowPoint);
+  void Press();
+  void Release();
+  void Scroll(float notches);
+  void Type(std::string text);
+  /// The text that an input method is still composing.
+  void Compose(std::string text);
+  void PressKey(Key key);
+
+  void Dispatch();
+  /// Lifts the finger without a click.
+  void Cancel();
+
+  const Pointer& Finger() const { return pointer; }
+  /// The front-most target at a point of the canvas, or null.
+  static Node* HitTest(Vec2 point);
+  /// Gives the keyboard to a field, or to none.
+  void Focus(InputField* field);
+  bool HasFocus(const InputField& field) const;
+
+ private:
+  void OnMove(Vec2 point);
+  void OnPress();
+  void OnRelease(bool mayClick);
+  void Hover(Node* target);
+  void Send(const Ref<Node>& target, PointerEvent event) const;
+
+  std::vector<std::function<void()>> queue;
+  Pointer pointer;
+  std::vector<Ref<Node>> hovered;  // The target under the finger and its ancestors.
+  Ref<Node> pressed;
+  Ref<Node> clickable;
+  Ref<Node> draggable;
+  bool isDragging = false;
+  Ref<InputField> focused;
+};
+
+}  // namespace urchin

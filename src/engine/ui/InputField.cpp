@@ -1,0 +1,86 @@
+#include "engine/ui/InputField.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+
+namespace urchin {
+namespace {
+
+bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
+
+}  // namespace
+
+URCHIN_COMPONENT(InputField);
+
+void InputField::Bind(Binder<InputField>& bind) {
+  bind.Field("label", &InputField::label)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("caret", &InputField::caret)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("onSubmit", &InputField::onSubmit);
+}
+
+void InputField::SetText(std::string value) {
+  text = std::move(value);
+  SetComposition("");
+}
+
+float InputField::PreferredWidth() const { return label->PreferredWidth(); }
+float InputField::PreferredHeight() const { return label->PreferredHeight(); }
+
+void InputField::Insert(std::string_view typed) {
+  if (IsCovered()) return;
+  while (!typed.empty() && std::ranges::count_if(text, StartsCharacter) < characterLimit) {
+    const std::string_view before = typed;
+    const char32_t character = TakeCharacter(typed);
+    if (character >= U' ' && character != 0x7f && character != 0xfffd) {
+      text += before.substr(0, before.size() - typed.size());
+    }
+  }
+  SetComposition("");
+}
+
+void InputField::SetComposition(std::string value) {
+  composition = std::move(value);
+  Show();
+}
+
+void InputField::Backspace() {
+  if (!composition.empty() || IsCovered()) return;
+  while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
+  if (!text.empty()) text.pop_back();
+  Show();
+}
+
+void InputField::Submit() {
+  if (composition.empty() && !IsCovered()) onSubmit.Invoke();
+}
+
+void InputField::OnPointer(PointerEvent, const Pointer&) { Input::Instance().Focus(this); }
+
+void InputField::OnEnable() {
+  Input::Instance().Focus(this);
+  Show();
+}
+
+void InputField::OnDisable() {
+  if (Input::Instance().HasFocus(*this)) Input::Instance().Focus(nullptr);
+}
+
+void InputField::OnLayout() {
+  caret->SetActive(Input::Instance().HasFocus(*this));
+  caret->position = label->EndPosition();
+}
+
+// What shields the field from the finger, such as a dialog, shields it from the keyboard too.
+bool InputField::IsCovered() const {
+  return Input::HitTest(node().WorldTransform().Apply(node().LocalRect().Centre())) != &node();
+}
+
+void InputField::Show() {
+  label->SetText(text + composition);
+  placeholder->SetActive(label->GetText().empty());
+}
+
+}  // namespace urchin

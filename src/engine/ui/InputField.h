@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace urchin {
+
+class Text;
+
+/// One line of text to type at the end of, directly or through an input method. It takes the keyboard when it
+/// appears and when it is tapped.
+class InputField : public PointerHandler {
+ public:
+  static void Bind(Binder<InputField>& bind);
+
+  const std::string& GetText() const { return text; }
+  void SetText(std::string value);
+  float PreferredWidth() const;
+  float PreferredHeight() const;
+
+  // The keyboard, as Input delivers it.
+  void Insert(std::string_view typed);
+  void SetComposition(std::string value);
+  void Backspace();
+  void Submit();
+
+  bool Handles(PointerEvent event) const override { return event == PointerEvent::Click; }
+  void OnPointer(PointerEvent event, const Pointer& pointer) override;
+
+  Event onSubmit;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLayout() override;
+  bool IsCovered() const;
+  void Show();
+
+  Ref<Text> label;
+  Ref<Node> placeholder;
+  Ref<Node> caret;  // A child of the label.
+  int characterLimit = 32;
+  std::string text;
+  std::string composition;
+};
+
+}  // namespace urchin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace urchin {
+
+enum class PointerEvent { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Scroll };
+
+/// The finger. The mouse is one only while its button is down.
+struct Pointer {
+  Vec2 position;  ///< On the canvas.
+  Vec2 pressPosition;
+  Vec2 delta;        ///< The last movement.
+  float scroll = 0;  ///< Notches of the wheel, positive away from the player.
+  bool isDown = false;
+
+  /// In pixels from the bottom left of the screen (see Engine::ScreenSize).
+  Vec2 ScreenPosition() const;
+};
+
+/// Makes its node's rectangle a target for the finger, which hides the targets behind it. An event goes to the
+/// nearest node, from the one that was hit upward, that has a handler for it.
+class PointerHandler : public Component {
+ public:
+  PointerHandler* AsPointerHandler() final { return this; }
+
+  virtual bool Handles(PointerEvent event) const = 0;
+  virtual void OnPointer(PointerEvent event, const Pointer& pointer) = 0;
+};
+
+constexpr bool IsDragEvent(PointerEvent event) {
+  return event == PointerEvent::BeginDrag || event == PointerEvent::Drag || event == PointerEvent::EndDrag;
+}
+
+}  // namespace urchin
