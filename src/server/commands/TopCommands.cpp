@@ -44,7 +44,7 @@ std::string RequestedName(const Request& request) {
 /// Signs in the owner of "user_id" and returns a session id: the request's own if it is that player's.
 std::string SignInByUserId(Request& request) {
   const auto key = request.accounts.FindByUserId(request.args.Text("user_id"));
-  if (!key) throw Refusal("そのような下民は\n天界の台帳に載っておらんぞ。");
+  if (!key) throw Refusal("そのような下民は\n天上界の台帳に載っておらんぞ。");
   if (request.ResumeSession() && request.Player().Key() == *key) return std::string(request.args.Text("session_id"));
   request.SignIn(*key);
   return request.accounts.OpenSession(*key);
