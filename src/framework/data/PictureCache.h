@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Routine.h"
+#include "engine/storage/Resources.h"
+
+namespace urchin {
+
+/// The server's pictures: each is downloaded once, kept in the data folder, and decoded once for all who show it.
+class PictureCache : public Object, public PerRun<PictureCache> {
+ public:
+  static std::filesystem::path Folder();
+  static std::filesystem::path FileOf(std::string_view fileName);
+
+  // In a later frame, `onEnded` gets the picture, named by its file name, or none when it cannot be had.
+  /// Caches nothing if the owner of `onEnded` is gone by then.
+  Routine Fetch(std::string fileName, Delegate<Picture> onEnded);
+  /// Neither reads nor fills the cache.
+  static Routine Download(std::string fileName, Delegate<Picture> onEnded);
+
+ private:
+  /// Empty when the file is missing or does not decode.
+  Picture Read(const std::string& fileName);
+
+  std::map<std::string, std::weak_ptr<Texture>> decoded;
+};
+
+}  // namespace urchin

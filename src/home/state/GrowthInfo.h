@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/JsonValue.h"
+#include "engine/core/PerRun.h"
+#include "home/state/GrowthConfig.h"
+
+namespace urchin {
+
+class Enemy;
+class Uni;
+
+/// The state of the home field, shared by all screens and kept across scene changes. Times are milliseconds of
+/// field time.
+struct GrowthInfo : PerRun<GrowthInfo> {
+  /// The growth units that the current slice gives a sea urchin of that type.
+  int uniGrowth(int type) const;
+
+  void CallGods(const JsonValue& godsData) const { callGods(godsData, false); }
+  void CallMaturi(const JsonValue& godsData) const { callMaturi(godsData); }
+  void CallKami() const { callKami(); }
+
+  // What is on the field.
+  std::vector<Ref<Uni>> unis;
+  std::vector<int> makeNums;  ///< The free cells.
+  int uniCount = 0;
+  std::vector<Ref<Enemy>> enemies;
+
+  bool isGrowth = false;       ///< No page or dialog rests the field; while false, enemies wait.
+  bool theWorld = false;       ///< Field time is stopped.
+  bool enabled = false;        ///< The time engine runs.
+  bool isInitialized = false;  ///< The home scene has caught up with the time away.
+  bool isActive = false;       ///< Field time is live, not being replayed.
+  bool isMaturi = false;       ///< A festival runs.
+  bool reachedUni = false;     ///< Some species has harvests enough for its next level.
+  bool isExistBoss = false;
+  bool isExistGods = false;
+
+  DateTime preDate;     ///< The server time up to which the field has been stepped.
+  int dft = 0;          ///< What the current step has still to replay.
+  int diff = 0;         ///< The length of the slice being stepped.
+  int workingTime = 0;  ///< What the entrusted god has spent on the field during the current replay.
+
+  // By species or material id. The "add" members are the gains that the server has not heard of yet.
+  int addCoin = 0;
+  std::map<int, int> uniOwn;
+  std::map<int, int> uniAdd;
+  std::map<int, int> uniHarvest;  ///< Harvests towards the next level.
+  std::map<int, int> uniRank;
+  std::map<int, int> uniLevel;  ///< 0 until first harvested.
+  std::map<int, int> materialOwn;
+  std::map<int, int> materialAdd;
+  std::map<int, std::string> seriesNames;
+
+  int ex = 0;        ///< The extract level in force, 0 to 5.
+  int exlevel = 10;  ///< The id of the player's extract grade.
+  int exValidityCount = 0;
+  int exRestTime = 0;   ///< The spray's cool-down.
+  int maturiRest = 80;  ///< Harvests until the next festival.
+  int maturiRestTime = 0;
+  int godsId = 0;  ///< The visiting god, or 0.
+  int godsRestTime = 0;
+  std::string godsFilename;
+  int kamiRestTime = 0;   ///< The entrusted god is present while this is above 0.
+  int materialRest = 50;  ///< Spawns until the next material.
+  int enemyRest = GrowthConfig::enemyCreateTime;
+  int stage = 0;
+  int mamushi = 0;  ///< Viper tonics owned.
+
+  // From the server.
+  JsonValue harvest;  ///< The harvests that a level-up takes, by rank and then by level.
+  JsonValue godHelpComments;
+  JsonValue godTopComments;
+  JsonValue godTapComments;
+  JsonValue godSplayComments;
+  JsonValue otohimeComments;
+  JsonValue extractList;
+  JsonValue uniInfo;
+  std::vector<int> materialProbs;  ///< The weights of the rarities from 1 up.
+
+  // How pages, dialogs and the shell reach the home scene. Each reads as empty once its holder is gone.
+  Delegate<Uni&> executeHarvest;
+  Delegate<const JsonValue&> onCompleteSendUserInfo;
+  Action setQuest;
+  Action setPresent;
+  Delegate<int> setMamushi;
+  Delegate<int> addMamushi;
+  Action checkUni;
+  Delegate<bool> setUni;
+  Delegate<const JsonValue&> extractLoad;
+  Action extractInit;
+  Action kamiSplay;
+  Delegate<const JsonValue&, bool /*inherit*/> callGods;
+  Delegate<const JsonValue&> callMaturi;
+  Action callKami;
+};
+
+}  // namespace urchin
