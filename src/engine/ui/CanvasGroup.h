@@ -12,7 +12,8 @@ class CanvasGroup : public Component {
   void Shade(DrawState& state) const override;
 
   float alpha = 1;
-  bool takesInput = true;
+  bool takesInput = true;  ///< When false, the finger passes through.
+  bool reacts = true;      ///< When false, the targets still shield what is behind them but start nothing.
 };
 
 }  // namespace urchin

@@ -9,6 +9,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/render/DrawState.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 
 namespace urchin {
@@ -63,6 +64,9 @@ PointerHandler* HandlerOf(Component& component, PointerEvent event) {
 Node* NearestHandling(Node* node, PointerEvent event) {
   const auto handles = [event](const auto& component) { return HandlerOf(*component, event) != nullptr; };
   while (node && std::ranges::none_of(node->Components(), handles)) node = node->Parent();
+  for (const Node* above = node; above; above = above->Parent()) {
+    if (const auto* group = above->TryGet<CanvasGroup>(); group && !group->reacts) return nullptr;
+  }
   return node;
 }
 

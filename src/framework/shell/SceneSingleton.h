@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Error.h"
 #include "engine/scene/SceneTree.h"
 
 namespace urchin {

@@ -25,6 +25,14 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void CallMaturi(const JsonValue& godsData) const { callMaturi(godsData); }
   void CallKami() const { callKami(); }
 
+  // These send the pending gains (GrowthInfoFlush.cpp). While a request is undecided its gains travel with it, so
+  // that no other request can send them again; they are pending once more if it fails.
+  void SendUserInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
+  /// Also asks whether a god was won. It waits for a free road.
+  void ExecuteGetGods(Delegate<const JsonValue&> onComplete, bool otohime, Action onAbort = {});
+  void ResetUniAdd();
+  void ResetMaterialAdd();
+
   // What is on the field.
   std::vector<Ref<Uni>> unis;
   std::vector<int> makeNums;  ///< The free cells.
@@ -85,7 +93,6 @@ struct GrowthInfo : PerRun<GrowthInfo> {
 
   // How pages, dialogs and the shell reach the home scene. Each reads as empty once its holder is gone.
   Delegate<Uni&> executeHarvest;
-  Delegate<const JsonValue&> onCompleteSendUserInfo;
   Action setQuest;
   Action setPresent;
   Delegate<int> setMamushi;

@@ -1,0 +1,29 @@
+#include "framework/ui/QlButton.h"
+
+#include "engine/core/Error.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/RawImage.h"
+#include "framework/shell/SocialConfig.h"
+#include "framework/sound/SocialSound.h"
+
+namespace urchin {
+
+URCHIN_COMPONENT(QlButton);
+
+void QlButton::Bind(Binder<QlButton>& bind) { bind.Inherit<Button>(); }
+
+void QlButton::SetBrightness(float _brightness) { node().Get<RawImage>().color = Color::Grey(_brightness); }
+
+void QlButton::OnPointerClick() {
+  if (SocialConfig::Instance().isClicked || !interactable) return;
+  SocialConfig::Instance().isClicked = true;
+  DelayEvent();
+  SocialSound::Instance().PlaySe("button");
+}
+
+void QlButton::DelayEvent() {
+  Guarded("a click handler", [this] { onClick.Invoke(); });
+  SocialConfig::Instance().isClicked = false;
+}
+
+}  // namespace urchin

@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+
+#include "engine/core/Numbers.h"
+#include "framework/shell/SocialInfo.h"
+#include "home/state/GrowthInfo.h"
+
+namespace urchin {
+namespace {
+
+using Counts = std::map<int, int>;
+
+/// The gains that one request carries.
+struct Gains {
+  int coin = 0;
+  Counts unis;
+  Counts materials;
+};
+
+/// Such as "12,3:40,1".
+std::string GainsText(const Counts& counts) {
+  std::string text;
+  for (const auto& [id, count] : counts) {
+    if (count > 0) text += fmt::format("{}{},{}", text.empty() ? "" : ":", id, count);
+  }
+  return text;
+}
+
+Counts ZeroFor(Counts counts) {
+  for (auto& [id, count] : counts) count = 0;
+  return counts;
+}
+
+void PutBack(const Gains& gains) {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  growth.addCoin = Saturate<int>(int64_t{growth.addCoin} + gains.coin);
+  for (const auto& [id, count] : gains.unis) growth.uniAdd[id] += count;
+  for (const auto& [id, count] : gains.materials) growth.materialAdd[id] += count;
+}
+
+void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  const auto gains = std::make_shared<Gains>(std::exchange(growth.addCoin, 0), growth.uniAdd, growth.materialAdd);
+  growth.ResetUniAdd();
+  growth.ResetMaterialAdd();
+  args.Set("add_coin", gains->coin);
+  args.Set("add_unis", GainsText(gains->unis));
+  args.Set("add_materials", GainsText(gains->materials));
+
+  const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
+  SocialInfo::Instance().Service(
+      std::move(command), std::move(args),
+      [=](const JsonValue& result) {
+        *gains = {};  // The server has them now, whatever the caller makes of the reply.
+        if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
+        onCompleteSendUserInfo(result);
+      },
+      [=] {
+        PutBack(*gains);
+        onAbort();
+      });
+}
+
+}  // namespace
+
+void GrowthInfo::SendUserInfo(ReplyAction onComplete, Action onAbort) {
+  SendGains("user/save", {}, std::move(onComplete), std::move(onAbort));
+}
+
+void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onAbort) {
+  SocialInfo::Instance().WhenRoadIsFree([=] {
+    SendGains("user/add_gods", otohime ? Form{{"otohime", 1}} : Form(), onComplete, onAbort);
+  });
+}
+
+void GrowthInfo::ResetUniAdd() { uniAdd = ZeroFor(uniOwn); }
+void GrowthInfo::ResetMaterialAdd() { materialAdd = ZeroFor(materialOwn); }
+
+}  // namespace urchin
