@@ -1,0 +1,56 @@
+#include "framework/scenes/InputName.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/InputField.h"
+#include "framework/scenes/PageManager.h"
+#include "framework/scenes/TitleController.h"
+#include "framework/shell/SocialInfo.h"
+#include "framework/ui/Alert.h"
+
+namespace urchin {
+namespace {
+
+constexpr float kMaxNameWidth = 330;
+
+bool IsBlank(std::string_view name) { return ReplaceAll(ReplaceAll(name, " ", ""), "\u3000", "").empty(); }
+
+}  // namespace
+
+URCHIN_COMPONENT(InputName);
+
+void InputName::Bind(Binder<InputName>& bind) {
+  bind.Field("nameText", &InputName::nameText).Handler("OnClickDecideButton", &InputName::OnClickDecideButton);
+}
+
+void InputName::Init(OnNamed _callback) {
+  callback = std::move(_callback);
+  PageManager::Instance().FadeIn(node(), kFadeFrames);
+}
+
+void InputName::OnClickDecideButton() {
+  if (isSubmitted) return;
+  const float width = nameText->PreferredWidth();
+  Log(fmt::to_string(width));
+  if (IsBlank(nameText->GetText())) return Alert::Show("名前を入力しなさい");
+  if (width > kMaxNameWidth) return Alert::Show("名前が長すぎるぞ");
+  Register();
+}
+
+void InputName::Register() {
+  isSubmitted = true;
+  const std::string name = nameText->GetText();
+  SocialInfo::Instance().ServiceWithLoading("top/register", {{"name", name}},
+                                            Callback(this, &InputName::OnSuccessRegister, name),
+                                            Callback(this, &InputName::OnAbortRegister));
+}
+
+void InputName::OnSuccessRegister(const std::string& name, const JsonValue& result) {
+  TitleController::InsertUser(result);
+  PageManager::Instance().FadeOut(node(), kFadeFrames, Callback(this, &InputName::OnCompleteFadeOut, name));
+}
+
+}  // namespace urchin
