@@ -1,0 +1,29 @@
+#include <fmt/format.h>
+
+#include "tour/Tour.h"
+
+namespace urchin::test {
+
+TOUR(Opening) {
+  const auto tapThrough = [this](int first, int last) {
+    for (int step = first; step <= last; ++step) {
+      Tap("Opening");
+      Wait(step == 2 || step == 5 || step == 24 ? 2 : 0.5f);
+      Shot(fmt::format("opening-{:02}", step));
+    }
+  };
+  Start();
+  Tap("TapArea");
+  Wait(1);
+  Shot("opening-00");
+  tapThrough(1, 8);
+  Type("うにうにうにうに太郎");
+  Step();
+  Shot("opening-08-longest-name");
+  Tap("DecideButton");
+  Wait(0.5f);
+  Shot("opening-09");
+  tapThrough(10, 24);
+}
+
+}  // namespace urchin::test
