@@ -17,11 +17,33 @@ macro(urchin_asset source output)
   list(APPEND built_assets ${output})
 endmacro()
 
+# A drawing may include drawings of its own folder. It may also show finished pictures from anywhere, by their paths
+# in the build folder; the renderer reads only below the drawing, so such a collage is rendered from a copy there.
+macro(urchin_picture source output)
+  cmake_path(SET drawing ${source})
+  cmake_path(GET drawing PARENT_PATH folder)
+  file(GLOB parts ${folder}/_*.svg)
+  file(READ ${source} markup)
+  string(REGEX MATCHALL "href=\"[^\"#]+" links "${markup}")
+  list(TRANSFORM links REPLACE "href=\"" "")
+  set(shown ${links})
+  list(FILTER shown INCLUDE REGEX "\\.png$")
+  list(TRANSFORM shown PREPEND ${PROJECT_BINARY_DIR}/)
+  list(FILTER links INCLUDE REGEX "\\.svg$")
+  list(TRANSFORM links PREPEND ${folder}/)
+  if(shown)
+    cmake_path(GET drawing FILENAME copy)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    urchin_asset(${source} ${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+                 COMMAND ${RSVG_CONVERT} ${copy} -o ${output} COMMAND ${CMAKE_COMMAND} -E rm ${copy} DEPENDS ${shown})
+  else()
+    urchin_asset(${source} ${output} COMMAND ${RSVG_CONVERT} ${source} -o ${output} DEPENDS ${parts} ${links})
+  endif()
+endmacro()
+
 file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} assets/* content/*)
-set(kits ${files})
-list(FILTER kits INCLUDE REGEX "/_[^/]*$")
+# A file whose name starts with "_" is a kit of parts for the other files of its folder.
 list(FILTER files EXCLUDE REGEX "/[_.][^/]*$")
-list(TRANSFORM kits PREPEND ${PROJECT_SOURCE_DIR}/)
 
 foreach(file IN LISTS files)
   set(source ${PROJECT_SOURCE_DIR}/${file})
@@ -29,18 +51,8 @@ foreach(file IN LISTS files)
   cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE stem)
   set(stem ${PROJECT_BINARY_DIR}/${stem})
 
-  # A file whose name starts with "_" is a kit of parts for the other files of its folder.
-  cmake_path(GET source PARENT_PATH folder)
-  set(parts)
-  foreach(kit IN LISTS kits)
-    cmake_path(IS_PREFIX folder ${kit} is_beside)
-    if(is_beside)
-      list(APPEND parts ${kit})
-    endif()
-  endforeach()
-
   if(kind STREQUAL ".svg")
-    urchin_asset(${source} ${stem}.png COMMAND ${RSVG_CONVERT} ${source} -o ${stem}.png DEPENDS ${parts})
+    urchin_picture(${source} ${stem}.png)
   elseif(kind STREQUAL ".abc")
     urchin_asset(${source} ${stem}.ogg COMMAND bash ${tools}/tune.sh ${source} ${stem}.ogg
                  DEPENDS ${tools}/tune.sh ${tools}/sound-common.sh ${tools}/loop-length.awk)
