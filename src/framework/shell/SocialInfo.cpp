@@ -10,6 +10,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/shell/NetConnection.h"
 #include "framework/shell/SocialConfig.h"
+#include "home/state/GrowthInfo.h"
 #include "platform/AdNetwork.h"
 #include "platform/Platform.h"
 #include "platform/RewardedVideo.h"
@@ -71,7 +72,9 @@ void SocialInfo::OnUpdate() {
 }
 
 void SocialInfo::OnPause(bool isPaused) {
-  if (!isPaused) ShowInterstitial();
+  if (!isPaused) return ShowInterstitial();
+  // A running field saves itself. One that was left after a failure may still owe the server its gains.
+  if (GrowthInfo& growth = GrowthInfo::Instance(); !growth.enabled && growth.HasGains()) growth.SaveInfo();
 }
 
 void SocialInfo::StartLoading() {

@@ -3,12 +3,44 @@
 #include "engine/core/Numbers.h"
 
 namespace urchin {
+namespace {
+
+/// The rank at which a need of 0 marks the last level.
+constexpr int kEvolvedRank = 2;
+
+int CountOf(const std::map<int, int>& counts, int id) {
+  const auto entry = counts.find(id);
+  return entry == counts.end() ? 0 : entry->second;
+}
+
+}  // namespace
 
 int GrowthInfo::uniGrowth(int type) const {
   const auto& coefficients = type == 1   ? GrowthConfig::uniGrowCoefficient1
                              : type == 2 ? GrowthConfig::uniGrowCoefficient2
                                          : GrowthConfig::uniGrowCoefficient0;
   return Saturate<int>(int64_t{coefficients.at(ex)} * diff);
+}
+
+bool GrowthInfo::CanLevelUp(int id) const {
+  if (CountOf(uniLevel, id) < 1) return false;
+  const std::string rank = std::to_string(CountOf(uniRank, id));
+  const std::string level = std::to_string(CountOf(uniLevel, id));
+  if (!harvest.Has(rank) || !harvest[rank].Has(level)) return false;
+  const int need = harvest[rank][level].Int();
+  return CountOf(uniHarvest, id) >= need && (CountOf(uniRank, id) != kEvolvedRank || need >= 1);
+}
+
+void GrowthInfo::GainUni(int id, int count) {
+  uniOwn[id] += count;
+  uniAdd[id] += count;
+  uniHarvest[id] += count;
+  if (uniLevel[id] == 0) uniLevel[id] = uniRank[id] = 1;
+}
+
+void GrowthInfo::GainMaterial(int id, int count) {
+  materialOwn[id] += count;
+  materialAdd[id] += count;
 }
 
 }  // namespace urchin

@@ -9,6 +9,7 @@
 #include "engine/core/JsonValue.h"
 #include "engine/core/PerRun.h"
 #include "home/state/GrowthConfig.h"
+#include "home/state/PendingUni.h"
 
 namespace urchin {
 
@@ -21,6 +22,12 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   /// The growth units that the current slice gives a sea urchin of that type.
   int uniGrowth(int type) const;
 
+  /// The species has harvests enough for its next level.
+  bool CanLevelUp(int id) const;
+  // These count harvests as owned and as pending.
+  void GainUni(int id, int count);
+  void GainMaterial(int id, int count);
+
   void CallGods(const JsonValue& godsData) const { callGods(godsData, false); }
   void CallMaturi(const JsonValue& godsData) const { callMaturi(godsData); }
   void CallKami() const { callKami(); }
@@ -32,6 +39,21 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void ExecuteGetGods(Delegate<const JsonValue&> onComplete, bool otohime, Action onAbort = {});
   void ResetUniAdd();
   void ResetMaterialAdd();
+  bool HasGains() const;
+
+  // The local database (GrowthInfoStorage.cpp). The first two replace the master data, all or nothing.
+  static void SetUniInfo(const JsonValue& species, int version);
+  static void SetMaterialInfo(const JsonValue& materials, int version);
+  // These take over the server's counts, and add the gains that it has not heard of yet.
+  void SetUniOwn(const JsonValue& owns);
+  void SetMaterialOwn(const JsonValue& owns);
+  /// Reads back the field's clock and timers.
+  void LoadUser();
+  static std::vector<PendingUni> LoadUni();
+  /// Writes the timers and the field, all or nothing. Does nothing unless the field is running.
+  void SaveLocally() const;
+  /// Saves locally at once, and flushes as soon as the road is free.
+  void SaveInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
 
   // What is on the field.
   std::vector<Ref<Uni>> unis;
@@ -93,6 +115,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
 
   // How pages, dialogs and the shell reach the home scene. Each reads as empty once its holder is gone.
   Delegate<Uni&> executeHarvest;
+  Delegate<std::vector<PendingUni>&> listPending;  ///< Appends what the local save is to keep of the field.
   Action setQuest;
   Action setPresent;
   Delegate<int> setMamushi;
@@ -105,6 +128,10 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   Delegate<const JsonValue&, bool /*inherit*/> callGods;
   Delegate<const JsonValue&> callMaturi;
   Action callKami;
+
+ private:
+  void SaveUser() const;
+  void SaveUni() const;
 };
 
 }  // namespace urchin

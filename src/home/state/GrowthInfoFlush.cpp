@@ -51,6 +51,8 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
       std::move(command), std::move(args),
       [=](const JsonValue& result) {
         *gains = {};  // The server has them now, whatever the caller makes of the reply.
+        // An older save still holds what was just paid for.
+        Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
         if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
         onCompleteSendUserInfo(result);
       },
@@ -71,6 +73,13 @@ void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onA
     SendGains("user/add_gods", otohime ? Form{{"otohime", 1}} : Form(), onComplete, onAbort);
   });
 }
+
+void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
+  SocialInfo::Instance().WhenRoadIsFree([=] { Instance().SendUserInfo(onComplete, onAbort); });
+  SaveLocally();
+}
+
+bool GrowthInfo::HasGains() const { return addCoin > 0 || !(GainsText(uniAdd) + GainsText(materialAdd)).empty(); }
 
 void GrowthInfo::ResetUniAdd() { uniAdd = ZeroFor(uniOwn); }
 void GrowthInfo::ResetMaterialAdd() { materialAdd = ZeroFor(materialOwn); }

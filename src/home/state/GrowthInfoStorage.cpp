@@ -1,0 +1,146 @@
+#include <fmt/format.h>
+
+#include <span>
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "framework/data/DBManager.h"
+#include "framework/shell/SocialInfo.h"
+#include "home/state/GrowthInfo.h"
+
+namespace urchin {
+namespace {
+
+using Columns = std::span<const std::string_view>;
+
+constexpr auto kUniColumns = std::to_array<std::string_view>(
+    {"uni_id", "name", "type", "rare", "reward", "series", "necessary", "necessary_count", "start_time", "end_time",
+     "ex", "gods", "description", "is_enabled", "filename", "probability", "stage", "attribute"});
+constexpr auto kMaterialColumns =
+    std::to_array<std::string_view>({"material_id", "name", "rare", "description", "filename", "is_enabled", "stage"});
+constexpr auto kPendingColumns = std::to_array<std::string_view>({"id", "num", "level", "rest", "kind"});
+
+/// Empties the table and fills it with `values`, row after row.
+void Replace(std::string_view table, Columns columns, const std::vector<SqlValue>& values) {
+  DBManager::Truncate(table);
+  if (values.empty()) return;
+  const std::string group = fmt::format("({})", fmt::join(std::vector(columns.size(), '?'), ", "));
+  const std::vector<std::string_view> groups(values.size() / columns.size(), group);
+  DBManager::Set(fmt::format("INSERT INTO {} ({}) VALUES {}", table, fmt::join(columns, ", "), fmt::join(groups, ", ")),
+                 values);
+}
+
+void Refresh(std::string_view table, Columns columns, const JsonValue& records, std::string_view versionColumn,
+             int version) {
+  std::vector<SqlValue> values;
+  for (const JsonValue& record : records) {
+    for (const std::string_view column : columns) {
+      const bool isText = column == "name" || column == "description" || column == "filename";
+      values.push_back(isText ? SqlValue(record[column].Text()) : SqlValue(record[column].Long()));
+    }
+  }
+  Transaction transaction;
+  Replace(table, columns, values);
+  DBManager::Set(fmt::format("UPDATE User SET {} = ?", versionColumn), {version});
+  transaction.Commit();
+}
+
+/// A count of 0 for every id that the query finds.
+std::map<int, int> NoneOf(std::string_view query, std::string_view column) {
+  std::map<int, int> counts;
+  for (const DataRow& row : DBManager::Get(query)) counts[row[column].Int()] = 0;
+  return counts;
+}
+
+}  // namespace
+
+void GrowthInfo::SetUniInfo(const JsonValue& species, int version) {
+  Refresh("BaseUni", kUniColumns, species, "uni_version", version);
+}
+
+void GrowthInfo::SetMaterialInfo(const JsonValue& materials, int version) {
+  Refresh("BaseMaterial", kMaterialColumns, materials, "material_version", version);
+}
+
+void GrowthInfo::SetUniOwn(const JsonValue& owns) {
+  const auto none = NoneOf("SELECT uni_id FROM BaseUni", "uni_id");
+  uniOwn = uniHarvest = uniRank = uniLevel = none;
+  for (const JsonValue& own : owns) {
+    const int id = own["uni_id"].Int();
+    uniOwn[id] = own["count"].Int();
+    uniHarvest[id] = own["harvest"].Int();
+    uniRank[id] = own["rank"].Int();
+    uniLevel[id] = own["level"].Int();
+  }
+  for (const auto& [id, count] : std::exchange(uniAdd, none)) {
+    if (count > 0) GainUni(id, count);
+  }
+}
+
+void GrowthInfo::SetMaterialOwn(const JsonValue& owns) {
+  const auto none = NoneOf("SELECT material_id FROM BaseMaterial", "material_id");
+  materialOwn = none;
+  for (const JsonValue& own : owns) materialOwn[own["material_id"].Int()] = own["count"].Int();
+  for (const auto& [id, count] : std::exchange(materialAdd, none)) {
+    if (count > 0) GainMaterial(id, count);
+  }
+}
+
+void GrowthInfo::LoadUser() {
+  const DataRow user =
+      DBManager::Get("SELECT date, ex, ex_rest, maturi_rest, gods, gods_rest, gods_filename, kami_rest FROM User")
+          .at(0);
+  preDate = {user["date"].Long()};
+  exValidityCount = user["ex"].Int();
+  exRestTime = user["ex_rest"].Int();
+  maturiRest = user["maturi_rest"].Int();
+  godsId = user["gods"].Int();
+  godsRestTime = user["gods_rest"].Int();
+  godsFilename = user["gods_filename"].Text();
+  kamiRestTime = user["kami_rest"].Int();
+}
+
+std::vector<PendingUni> GrowthInfo::LoadUni() {
+  std::vector<PendingUni> saved;
+  for (const DataRow& row : DBManager::Get("SELECT id, num, level, rest, kind FROM PendingUni")) {
+    try {
+      saved.push_back({row["id"].Int(), row["num"].Int(), row["level"].Int(), row["rest"].Long(),
+                       static_cast<UniKind>(row["kind"].Int())});
+    } catch (const Error& error) {
+      LogError(fmt::format("Skipping a saved object: {}", error.what()));
+    }
+  }
+  return saved;
+}
+
+void GrowthInfo::SaveLocally() const {
+  if (!enabled) return;
+  Transaction transaction;
+  SaveUser();
+  SaveUni();
+  transaction.Commit();
+}
+
+void GrowthInfo::SaveUser() const {
+  constexpr std::string_view kStatement =
+      "UPDATE User SET date = ?, ex = ?, ex_rest = ?, maturi_rest = ?, gods = ?, gods_rest = ?, gods_filename = ?, "
+      "kami_rest = ?, material_rest = ?";
+  // In the middle of a replay the field is behind the clock, and the next start is to replay the rest.
+  const DateTime now = SocialInfo::Instance().GetDateTime();
+  const DateTime date = now.MillisecondsSince(preDate) > GrowthConfig::split ? preDate : now;
+  Log(kStatement);
+  DBManager::Set(kStatement, {std::to_string(date.ticks), exValidityCount, exRestTime, maturiRest, godsId, godsRestTime,
+                              godsFilename, kamiRestTime, materialRest});
+}
+
+void GrowthInfo::SaveUni() const {
+  std::vector<PendingUni> objects;
+  listPending(objects);
+  std::vector<SqlValue> values;
+  for (const PendingUni& object : objects) {
+    values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
+  }
+  Replace("PendingUni", kPendingColumns, values);
+}
+
+}  // namespace urchin
