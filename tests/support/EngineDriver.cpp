@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int64_t kFrameTicks = (kTicksPerSecond + kFramesPerSecond - 1) / kFramesPerSecond;
-// Longer than a page's fade, so that whatever follows one has begun.
-constexpr int kQuietFrames = 20;
+// Long enough for one dialog to fade out and the next to fade in.
+constexpr int kQuietFrames = 34;
 constexpr int kLongestSettle = 20 * kFramesPerSecond;
 constexpr int kLongestReach = 3 * kFramesPerSecond;
 constexpr size_t kLongestLog = 1 << 20;
@@ -102,6 +102,7 @@ void EngineDriver::Step(int frames) {
       lastTransferFrame = engine->FrameCount();
     }
     clock->Advance(kFrameTicks);
+    if (beforeFrame) beforeFrame();
     engine->Step();
     if (afterFrame) afterFrame();
     if (failsOnError && !errors.empty()) throw DriverError(fmt::to_string(fmt::join(TakeErrors(), "\n")));

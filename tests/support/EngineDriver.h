@@ -95,7 +95,8 @@ class EngineDriver {
   /// Read when the engine starts.
   DriverOptions options;
   bool failsOnError = true;
-  /// Called after every frame, for tools that draw or measure each one.
+  /// Called around every frame, for tools that draw or measure each one.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
  protected:

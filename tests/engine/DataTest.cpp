@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/JsonValue.h"
+#include "engine/core/Numbers.h"
+#include "engine/net/Form.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/storage/Settings.h"
+#include "support/EngineTest.h"
+
+namespace urchin::test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+using StorageTest = EngineTest;
+
+TEST(JsonValueTest, KeepsKeyOrderSharesRecordsAndReadsNumbersFromText) {
+  const JsonValue reply = JsonValue::Parse(R"({"z":"12","a":[{"hp":5000000000}],"m":1.5})");
+  EXPECT_EQ(reply["z"].Int(), 12);
+  EXPECT_EQ(reply["a"][0]["hp"].Text(), "5000000000");
+  const JsonValue before = reply.Clone();
+  const JsonValue record = reply["a"][0];
+  record.Set("hp", "うに");
+  EXPECT_EQ(reply.ToJson(), R"({"z":"12","a":[{"hp":"うに"}],"m":1.5})");
+  EXPECT_EQ(before["a"][0]["hp"].Long(), 5'000'000'000);
+}
+
+TEST(JsonValueTest, ABadReadNamesTheKey) {
+  const JsonValue reply = JsonValue::Parse(R"({"user":{"coin":"12x","big":5000000000},"list":[]})");
+  EXPECT_THAT([&] { reply["user"]["money"]; }, ThrowsMessage<JsonError>(HasSubstr(R"("user" lacks the key "money")")));
+  EXPECT_THAT([&] { reply["user"]["coin"].Int(); }, ThrowsMessage<JsonError>(HasSubstr("coin")));
+  EXPECT_THROW(reply["user"]["big"].Int(), JsonError);
+  EXPECT_THROW(reply["list"][0], JsonError);
+  EXPECT_THROW(JsonValue::Parse("<html>"), JsonError);
+  EXPECT_THROW(JsonValue::Parse(std::string(100'000, '[') + std::string(100'000, ']')), JsonError);
+}
+
+TEST(NumbersTest, NarrowingStopsAtTheLimits) {
+  EXPECT_EQ(Saturate<int>(int64_t{1} << 40), INT32_MAX);
+  EXPECT_EQ(Saturate<int>(2147483648.f), INT32_MAX);
+  EXPECT_EQ(Saturate<int64_t>(-INFINITY), INT64_MIN);
+  EXPECT_EQ(Saturate<int>(NAN), 0);
+}
+
+TEST(DateTimeTest, CountsTicksFromTheYearOne) {
+  EXPECT_EQ(DateTime::Of(1, 1, 1).ticks, 0);
+  EXPECT_EQ(DateTime::Of(2000, 1, 1, 0, 0, 1).ticks, 630'822'816'010'000'000);
+  EXPECT_THROW(DateTime::Of(2025, 2, 29), Error);
+}
+
+TEST(FormTest, EncodesFieldsInOrderAndEscapesThem) {
+  Form form{{"name", "う &="}, {"count", 1}};
+  form.Set("count", -12);
+  EXPECT_EQ(form.Encode(), "name=%E3%81%86%20%26%3D&count=-12");
+}
+
+TEST_F(StorageTest, SettingsSurviveARestartAndDamagedLines) {
+  Engine::Instance().GetSettings().SetInt("sound", 2);
+  StopEngine();
+  const std::filesystem::path file = DataFolder() / "settings.txt";
+  WriteFileAtomically(file, "junk\nbuild=x\n" + ReadFile(file).value());
+  StartEngine();
+  EXPECT_EQ(Engine::Instance().GetSettings().GetInt("sound"), 2);
+  EXPECT_FALSE(Engine::Instance().GetSettings().HasKey("build"));
+}
+
+TEST_F(StorageTest, AFolderIsClaimedByOneAtATime) {
+  std::optional<FolderLock> first(DataFolder());
+  EXPECT_THAT([&] { FolderLock second(DataFolder()); }, ThrowsMessage<Error>(HasSubstr("another copy")));
+  first.reset();
+  EXPECT_NO_THROW(FolderLock{DataFolder()});
+}
+
+TEST_F(StorageTest, OnlyWholePicturesDecode) {
+  const std::string png = ReadFile(Resources::Instance().Folder() / "Images/Kit/Ribbon.png").value();
+  EXPECT_EQ(Texture::Decode(png, "")->Size(), (Vec2{240, 80}));
+  EXPECT_FALSE(Texture::Decode(png.substr(0, png.size() / 2), ""));
+  EXPECT_FALSE(Texture::Decode("<html>", ""));
+}
+
+}  // namespace
+}  // namespace urchin::test

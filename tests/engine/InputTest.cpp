@@ -1,0 +1,102 @@
+#include "engine/ui/Input.h"
+
+#include "engine/Probe.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "support/EngineTest.h"
+
+namespace urchin::test {
+namespace {
+
+using InputTest = EngineTest;
+
+constexpr const char* kList = R"x(
+  <Node size="300 200">
+    <Probe/>
+    <ScrollRect content="Content"/>
+    <Node name="Content" size="300 0" pivot="0.5 1">
+      <VerticalStack/>
+      <Node name="First" size="300 200"><Button onClick="Probe.Note(first)"/></Node>
+      <Node name="Second" size="300 1000"><Button onClick="Probe.Note(second)"/></Node>
+    </Node>
+  </Node>)x";
+
+TEST_F(InputTest, AFastSlideEntersEverythingOnItsPathButHoveringNothing) {
+  Build(R"x(<Node><Probe/>
+    <Node pos="-100 0" size="20"><EventTrigger onEnter="Probe.Note(a)"/></Node>
+    <Node pos="100 0" size="20"><EventTrigger onEnter="Probe.Note(b)"/></Node></Node>)x");
+  MoveTo({-100, 0});
+  MoveTo({100, 0});
+  EXPECT_EQ(Journal::Take(), "");
+  Drag({300, 0}, {-300, 0}, 1);
+  EXPECT_EQ(Journal::Take(), "b a");
+}
+
+TEST_F(InputTest, TheFrontLayerTakesTheClickAndAReleaseElsewhereIsNone) {
+  Node& front = Build(R"x(<Node size="100"><Canvas order="5"/><Probe/><Button onClick="Probe.Note(front)"/></Node>)x");
+  Build(R"x(<Node size="400"><Probe/><Button onClick="Probe.Note(back)"/></Node>)x");
+  TapAt({});
+  Drag({}, {150, 0});
+  front.SetActive(false);
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "front back");
+}
+
+TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {
+  for (const auto& [size, pixel] : {std::pair<Vec2, Vec2>{{1080, 2400}, {877.5f, 525}}, {{1536, 2048}, {1128, 303}}}) {
+    options.window.size = size;
+    StartEngine();
+    Build(R"x(<Node pos="200 400" size="6"><Probe/><EventTrigger onDown="Probe.Note(hit)"/></Node>)x");
+    Input::Instance().MoveTo(pixel);
+    Input::Instance().Press();
+    Step();
+    EXPECT_EQ(Journal::Take(), "hit") << size.x;
+  }
+}
+
+TEST_F(InputTest, ADragScrollsAndGlidesWithoutClickingAndTheListClipsItsRows) {
+  auto& list = Build(kList).Get<ScrollRect>();
+  Step();
+  TapAt({0, -150});
+  Drag({0, -80}, {0, 20}, 5);
+  EXPECT_EQ(Journal::Take(), "");
+  const float released = list.VerticalPosition();
+  Wait(3);
+  EXPECT_LT(list.VerticalPosition(), released - 0.1f);
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "second");
+}
+
+TEST_F(InputTest, TheWheelStopsAtTheEndsAndAPullSpringsBack) {
+  auto& list = Build(kList).Get<ScrollRect>();
+  Step();
+  Wheel({}, -100);
+  EXPECT_EQ(list.VerticalPosition(), 0);
+  Press({0, -80});
+  MoveTo({0, 80});
+  EXPECT_LT(list.VerticalPosition(), 0);
+  Release();
+  Wait(2);
+  EXPECT_EQ(list.VerticalPosition(), 0);
+}
+
+TEST_F(InputTest, AFieldShowsACompositionButKeepsOnlyWhatIsCommitted) {
+  auto& field = Build(R"(<Node from="Kit/InputField"/>)").Get<InputField>();
+  Type("<b>\n");
+  Input::Instance().Compose("うに");
+  Input::Instance().PressKey(Key::Backspace);
+  Step();
+  EXPECT_EQ(TextOf("Text"), "<b>うに");
+  EXPECT_EQ(field.GetText(), "<b>");
+  Type("海胆");
+  Input::Instance().PressKey(Key::Backspace);
+  Step();
+  EXPECT_EQ(TextOf("Text"), "<b>海");
+
+  Build(R"(<Node size="640 1136"><Blocker/></Node>)");
+  Type("covered");
+  EXPECT_EQ(field.GetText(), "<b>海");
+}
+
+}  // namespace
+}  // namespace urchin::test

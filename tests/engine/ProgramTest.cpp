@@ -1,0 +1,50 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "support/ChildProcess.h"
+#include "support/EngineTest.h"
+
+namespace urchin::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Runs the real executable.
+class ProgramTest : public EngineTest {
+ protected:
+  ChildProcess Launch(std::vector<std::string> arguments, const std::string& videoDriver = "dummy") {
+    arguments.insert(arguments.begin(), {"--data-dir", DataFolder() / "game"});
+    return {"urchin", std::move(arguments), {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=none"}};
+  }
+};
+
+TEST_F(ProgramTest, RunsSilentWithoutASoundDeviceRefusesASecondCopyAndLeavesCleanlyOnASignal) {
+  WriteFileAtomically(DataFolder() / "game.conf", "debug = true\nsize = \"320x568\"\n");
+  for (const int signal : {SIGINT, SIGTERM}) {
+    ChildProcess game = Launch({"--config", DataFolder() / "game.conf"});
+    ASSERT_TRUE(game.WaitFor("--Dump_End")) << game.Output();
+    ChildProcess second = Launch({});
+    EXPECT_EQ(second.Finish(), 1);
+    EXPECT_THAT(second.Output(), HasSubstr("another copy"));
+    EXPECT_EQ(game.Finish(signal), 0) << game.Output();
+  }
+}
+
+TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+  const auto expectRefusal = [](ChildProcess game, const char* reason) {
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr(reason));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
+  };
+  expectRefusal(Launch({"--nonsense"}), "--nonsense");
+  expectRefusal(Launch({"--size", "0x5"}), "--size");
+  expectRefusal(Launch({"--server", "file:///etc"}), "--server");
+  expectRefusal(Launch({"--config", "/nowhere"}), "/nowhere");
+  expectRefusal(Launch({}, "none"), "cannot open a window");
+  expectRefusal({"urchin", {"--data-dir", "/dev/null/game"}}, "cannot write");
+}
+
+}  // namespace
+}  // namespace urchin::test

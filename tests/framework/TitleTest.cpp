@@ -1,0 +1,118 @@
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/ScrollRect.h"
+#include "framework/data/DBManager.h"
+#include "framework/data/PictureCache.h"
+#include "framework/scenes/PageManager.h"
+#include "framework/scenes/TitleController.h"
+#include "framework/sound/SocialSound.h"
+#include "support/GameTest.h"
+
+namespace urchin::test {
+namespace {
+
+using TitleTest = GameTest;
+
+TEST_F(TitleTest, ANewPlayerGetsMusicAndNoStoryButton) {
+  Start();
+  EXPECT_EQ(Peer().Sent("top/title").at(0).at("user_id"), "");
+  EXPECT_TRUE(SocialSound::Instance().IsMusicPlaying());
+  EXPECT_FALSE(Visible("StoryButton"));
+  EXPECT_FALSE(Visible("DemoText"));
+  EXPECT_EQ(Engine::Instance().GetSettings().GetInt("build"), 18);
+}
+
+TEST_F(TitleTest, TheServerClockStartsFromTheReplyAndFollowsTheDevice) {
+  Peer().Next("top/title", Answer::Edited([](const JsonValue& reply) { reply.Set("now", "2030-01-02 03:04:05"); }));
+  StartAtTitle(Player().WithName("うに太郎"));
+  EXPECT_EQ(Shell().UserName, "うに太郎");
+  EXPECT_TRUE(CanTap("StoryButton"));
+  Pause();
+  SkipTime(5 * kTicksPerHour);
+  Resume();
+  Step();
+  EXPECT_NEAR(Shell().GetDateTime().MillisecondsSince(DateTime::Of(2030, 1, 2, 8, 4, 5)), 0, 1000);
+}
+
+TEST_F(TitleTest, AnUnreachableServerLeavesATitleThatTriesAgain) {
+  Peer().Next("top/title", Answer::CutOff());
+  Start();
+  CloseDialog();
+  EXPECT_TRUE(Shows("タップして再接続"));
+  Tap("TapArea");
+  EXPECT_TRUE(Shows("タップしてスタート"));
+  EXPECT_FALSE(Visible("Opening"));
+}
+
+TEST_F(TitleTest, TheDemoSwitchChoosesTheOtherServer) {
+  configuration.liveUrl = "http://127.0.0.1:1/mb/";
+  Start();
+  EXPECT_TRUE(Shows("ネットワークエラー"));
+  configuration.isDemo = true;
+  Restart();
+  EXPECT_TRUE(Shows("デモサーバー"));
+  EXPECT_FALSE(Shell().IsShowingError());
+}
+
+TEST_F(TitleTest, OnlyAStoredOneSwitchesSoundOn) {
+  WriteFileAtomically(DataFolder() / "settings.txt", "sound=2\n");
+  Start();
+  EXPECT_FALSE(SocialSound::Instance().IsMusicPlaying());
+}
+
+TEST_F(TitleTest, ADamagedDatabaseIsExplainedAndLeftAlone) {
+  const std::string damaged(4096, 'x');
+  WriteFileAtomically(DataFolder() / "marobel.db", damaged);
+  Start();
+  EXPECT_TRUE(Shows("セーブデータが壊れていて"));
+  Quit();
+  EXPECT_EQ(ReadFile(DataFolder() / "marobel.db"), damaged);
+}
+
+TEST_F(TitleTest, TheCacheGoesOnlyAfterAYes) {
+  Start();
+  WriteFileAtomically(PictureCache::Folder() / "deep/a.bytes", "x");
+  Tap("DeleteCacheButton");
+  TapText("いいえ");
+  EXPECT_TRUE(exists(PictureCache::Folder()));
+  Tap("DeleteCacheButton");
+  TapText("はい");
+  EXPECT_FALSE(exists(PictureCache::Folder()));
+}
+
+TEST_F(TitleTest, TheRulesScrollToTheirEndAndClose) {
+  Start();
+  Tap("RuleButton");
+  EXPECT_TRUE(Visible("DownArrow") && !Visible("UpArrow"));
+  Wheel({}, -50);
+  EXPECT_TRUE(Visible("UpArrow") && !Visible("DownArrow"));
+  Tap("Return");
+  EXPECT_EQ(Shell().frontCanvas->ChildCount(), 0);
+}
+
+TEST_F(TitleTest, RegisteringUnderTheFixedNameMakesAReturningPlayer) {
+  Start();
+  Find("Controller").Get<TitleController>().Register();
+  Settle();
+  Restart();
+  EXPECT_EQ(Shell().UserName, "うに");
+}
+
+TEST_F(TitleTest, AControllerGoesWithItsSceneUnlessTheNextOneLiesOnTheSurface) {
+  Start();
+  PageManager& pages = PageManager::Instance();
+  const Ref<TitleController> first = Find("Controller").Get<TitleController>();
+  pages.ChangeScene("Title", Cover::White);
+  Settle();
+  EXPECT_FALSE(first);
+
+  pages.surfaceController = Find("Controller").Get<TitleController>();
+  pages.ChangeSceneOnTheSurface("Title");
+  Settle();
+  EXPECT_EQ(FindAll("Stage").size(), 2);
+  pages.DisposeSurfaceScene();
+  EXPECT_EQ(FindAll("Stage").size(), 1);
+}
+
+}  // namespace
+}  // namespace urchin::test
