@@ -41,7 +41,7 @@ TOUR(RewardDialogs) {
                      "(2, 'かきごおりうに', '/uni/uni024'))"),
       {});
   shootAndClose("series");
-  Alert::ShowMovieUni("動画を観ると\n1.2万えんもらえるぞ！\n観るのか？", "はい", "いいえ", {}, {});
+  Alert::ShowMovieUni("動画をみるとだなーお金を\nくれてやるぞよ。みとくか？", "みる", "みない", {}, {});
   shootAndClose("video-question", "Button2");
 }
 

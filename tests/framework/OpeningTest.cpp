@@ -1,0 +1,112 @@
+#include "engine/ui/InputField.h"
+#include "framework/data/DBManager.h"
+#include "framework/scenes/PageManager.h"
+#include "framework/sound/SocialSound.h"
+#include "support/GameTest.h"
+
+namespace urchin::test {
+namespace {
+
+struct OpeningTest : GameTest {
+  void TapStory(int times) {
+    for (int i = 0; i < times; ++i) {
+      Tap("Opening");
+      Wait(1);
+    }
+  }
+  void PlayToTheNameDialog() {
+    Start();
+    Tap("TapArea");
+    TapStory(8);
+  }
+  void Enter(const std::string& name) {
+    Find("NameField").Get<InputField>().SetText("");
+    Type(name);
+    Tap("DecideButton");
+  }
+  static size_t UserRows() { return DBManager::Get("SELECT * FROM User").size(); }
+};
+
+TEST_F(OpeningTest, ANewPlayerRegistersAndIsKnownAtTheNextStart) {
+  PlayToTheNameDialog();
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "story");
+  Enter("うに 太郎");
+  EXPECT_TRUE(Shows("うに 太郎だよ"));
+  TapStory(14);
+  EXPECT_TRUE(Shows("神が金にものを言わすなよ。。。"));
+  EXPECT_FALSE(Shows("私は、神だ。"));
+  TapStory(1);
+  Wait(1);
+  EXPECT_TRUE(Visible("StoryText"));
+  TapAt({});
+  Step();
+  EXPECT_EQ(PageManager::Instance().Scene(), "Growth");
+
+  Restart();
+  EXPECT_FALSE(Shell().IsNewUser);
+  EXPECT_EQ(Shell().UserName, "うに 太郎");
+}
+
+TEST_F(OpeningTest, AReplaySkipsTheNameAndEndsOnTheTitle) {
+  StartAtTitle(Player().WithName("はなこ"));
+  Tap("StoryButton");
+  TapStory(8);
+  EXPECT_TRUE(Shows("はなこだよ"));
+  TapStory(15);
+  Wait(1);
+  TapStory(1);
+  EXPECT_FALSE(Visible("Opening"));
+  EXPECT_TRUE(CanTap("StoryButton"));
+  EXPECT_TRUE(Peer().Sent("top/register").empty());
+}
+
+TEST_F(OpeningTest, TapsDuringTheDescentToTheShoreSkipNothing) {
+  Start();
+  Tap("TapArea");
+  TapStory(4);
+  for (int i = 0; i < 8; ++i) TapAt({});
+  Wait(1);
+  TapStory(1);
+  EXPECT_TRUE(Shows("そこの下民、"));
+}
+
+TEST_F(OpeningTest, BlankAndOverlongNamesAreRefused) {
+  PlayToTheNameDialog();
+  const std::pair<const char*, const char*> cases[] = {{" \u3000 ", "名前を入力しなさい"},
+                                                       {"一二三四五六七八九十百", "名前が長すぎるぞ"}};
+  for (const auto& [name, complaint] : cases) {
+    Enter(name);
+    EXPECT_TRUE(Shows(complaint));
+    CloseDialog();
+  }
+  EXPECT_TRUE(Peer().Sent("top/register").empty());
+  Enter("一二三四五六七八九十");
+  EXPECT_EQ(UserRows(), 1);
+}
+
+TEST_F(OpeningTest, AFailedRegistrationCanBeTriedAgain) {
+  PlayToTheNameDialog();
+  Peer().Next("top/register", Answer::CutOff());
+  Enter("うに");
+  EXPECT_EQ(UserRows(), 0);
+  CloseDialog();
+  Tap("DecideButton");
+  EXPECT_TRUE(Shows("うにだよ"));
+  EXPECT_EQ(UserRows(), 1);
+}
+
+TEST_F(OpeningTest, DecidingOverAndOverRegistersOnce) {
+  PlayToTheNameDialog();
+  Type("うに");
+  Step();
+  const Ref<InputField> field = Find("NameField").Get<InputField>();
+  for (int frame = 0; frame < 30; ++frame) {
+    field->onSubmit.Invoke();
+    Step();
+  }
+  EXPECT_EQ(Peer().Sent("top/register").size(), 1);
+  EXPECT_EQ(UserRows(), 1);
+}
+
+}  // namespace
+}  // namespace urchin::test
