@@ -22,7 +22,7 @@ TEST_F(EffectsTest, OneShotEffectsRemoveThemselvesWhenTheyHavePlayed) {
 TEST_F(EffectsTest, AnEventSetsTheBrightness) {
   Node& node = Build(R"xml(<Node size="100"><RawImage color="#ff000040"/><ColorSetter/>
                              <Button onClick="ColorSetter.SetBrightness(0.5)"/></Node>)xml");
-  Tap(node);
+  TapAt({});
   EXPECT_EQ(node.Get<RawImage>().color, Color::Grey(0.5f));
 }
 

@@ -17,13 +17,13 @@ TEST_F(UtilTest, ButtonsAreReboundWhileListenersAddUp) {
   Node& button = Build(R"(<Node name="Target" size="100"><Button/></Node>)");
   Util::AddButtonEvent(button.Get<Button>(), [&] { heard += "old "; });
   Util::AddButtonEvent(button.Get<Button>(), [&] { heard += "new "; });
-  Tap(button);
+  TapAt({});
   Node& area = Build(R"(<Node name="Area" size="100"/>)");
   Util::AddEventListener(area, PointerEvent::Down, [&] { heard += "down "; });
   Util::AddEventListener(area, PointerEvent::Click, [&] { heard += "click "; });
-  Tap(area);
+  TapAt({});
   Util::RemoveEventListener(area);
-  Tap(area);
+  TapAt({});
   EXPECT_EQ(heard, "new down click down ");
 }
 
