@@ -2,13 +2,13 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <thread>
 
 #include "server/ServerTest.h"
+#include "support/ChildProcess.h"
 
 namespace urchin::test {
 namespace {
@@ -37,35 +37,15 @@ class RawConnection {
   int socketHandle = socket(AF_INET, SOCK_STREAM, 0);
 };
 
-/// The urchin-server executable, running as a child.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& dataDir) {
-    int output[2];
-    EXPECT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const char* argv[] = {URCHIN_SERVER_PROGRAM, "--data-dir", dataDir.c_str(), nullptr};
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    for (char letter; read(output[0], &letter, 1) == 1 && letter != '\n';) baseUrl += letter;
-    close(output[0]);
-  }
-  ~ServerProcess() { End(SIGKILL); }
-
-  /// Returns the wait status.
-  int End(int signal) {
-    int status = -1;
-    if (pid > 0 && kill(pid, signal) == 0) waitpid(std::exchange(pid, 0), &status, 0);
-    return status;
+/// The urchin-server executable, once it has said where it listens.
+struct ServerProcess : ChildProcess {
+  explicit ServerProcess(const std::filesystem::path& dataDir)
+      : ChildProcess("urchin-server", {"--data-dir", dataDir}) {
+    EXPECT_TRUE(WaitFor("\n"));
+    baseUrl = Output().substr(0, Output().find('\n'));
   }
 
   std::string baseUrl;
-
- private:
-  pid_t pid = 0;
 };
 
 TEST_F(HttpTest, ServesPicturesAndNothingOutsideTheirFolder) {
@@ -131,10 +111,10 @@ TEST_F(HttpTest, AKilledServerComesBackWithEveryAnsweredCommandWhole) {
       isPlaying = false;
     });
     while (isPlaying && answered < 20 * round) std::this_thread::yield();
-    process.End(SIGKILL);
+    process.Finish(SIGKILL);
   }
   ASSERT_GE(answered, 20 * kKills);
-  EXPECT_EQ(ServerProcess(dataDir).End(SIGTERM), 0);
+  EXPECT_EQ(ServerProcess(dataDir).Finish(SIGTERM), 0);
 
   Restart();
   const Json home = Home();

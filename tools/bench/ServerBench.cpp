@@ -45,7 +45,7 @@ class PlayedServer {
     for (int i = 0; i < count; ++i) {
       const server::PlayerKey key = accounts.Register("crowd").key;
       accounts.OpenSession(key);
-      server::PlayerStore player(database, key);
+      server::PlayerStore player(database, key, 0);
       for (int species = 1; species <= kSpeciesEach; ++species) player.Save(server::OwnedUni{species, 1});
     }
     transaction.Commit();
