@@ -226,6 +226,8 @@ void Uni::OnHarvestMaterial() {
   growth.executeHarvest(*this);
 }
 
+void Uni::Pluck() const { uni->Get<Animation>().PlayClip("Pluck"); }
+
 void Uni::LeaveField() {
   GrowthInfo& growth = GrowthInfo::Instance();
   if (std::erase(growth.unis, this) == 0) return;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/storage/Resources.h"
@@ -28,6 +27,8 @@ class Uni : public Component {
 
   /// One slice of field time.
   void UpdateGrowth();
+  /// Springs off the rock, for the flight into the basket.
+  void Pluck() const;
   /// Frees the cell and destroys the object. For the end of a harvest and for an enemy's blow; only the first counts.
   void LeaveField();
 

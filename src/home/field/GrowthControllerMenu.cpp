@@ -1,0 +1,106 @@
+#include "framework/scenes/PageManager.h"
+#include "framework/shell/SocialInfo.h"
+#include "framework/sound/SocialSound.h"
+#include "framework/ui/Alert.h"
+#include "framework/ui/PrefabManager.h"
+#include "home/field/GrowthController.h"
+#include "home/state/GrowthInfo.h"
+
+namespace urchin {
+namespace {
+
+void WakeField() { GrowthInfo::Instance().isGrowth = true; }
+
+void StayHome() {
+  WakeField();
+  PageManager::Instance().ExecuteEndChangeScene();
+}
+
+}  // namespace
+
+void GrowthController::OnClickUniButton() {}
+
+void GrowthController::OnClickGodButton() {}
+
+void GrowthController::OnClickExButton() {}
+
+void GrowthController::OnClickSummonButton() {}
+
+void GrowthController::OnClickQuestButton() {}
+
+void GrowthController::OnClickShopButton() {}
+
+void GrowthController::OnCompleteLoadShop() {
+  ShowPage();
+  ShowExplanation();
+}
+
+void GrowthController::OnReturnFromShop() {
+  SocialSound::Instance().Play("main");
+  ReturnHome();
+}
+
+void GrowthController::OnClickPresentButton() {}
+
+void GrowthController::OnCompleteLoadPresent() { ShowPage(); }
+
+void GrowthController::OnClickHeavenButton() {
+  LeaveFor("Heaven", Cover::White);
+  SocialInfo::Instance().StartLoading();
+}
+
+void GrowthController::OnClickBossButton() { LeaveFor("Boss", Cover::Black); }
+
+void GrowthController::FlushThen(Action open) {
+  GrowthInfo::Instance().isGrowth = false;
+  SocialInfo::Instance().StartLoading();
+  const ReplyAction onComplete = Callback(this, [open](const JsonValue&) { open(); });
+  SocialInfo::Instance().WhenRoadIsFree([onComplete] { GrowthInfo::Instance().SendUserInfo(onComplete, WakeField); });
+}
+
+template <class Page>
+void GrowthController::OpenMenu(const Prefab& prefab) {
+  FlushThen(Callback(this, [this, prefab] {
+    SocialInfo::Instance().StopLoading();
+    Page& menu = MakePage(prefab).Get<Page>();
+    ShowPage();
+    menu.Init(Callback(this, &GrowthController::ReturnHome));
+    ShowExplanation();
+  }));
+}
+
+Node& GrowthController::MakePage(const Prefab& prefab) {
+  page = Instantiate(prefab, *SocialInfo::Instance().frontCanvas);
+  return *page;
+}
+
+void GrowthController::ShowPage() {
+  filter->SetActive(true);
+  PageManager::Instance().ShowPage(*page);
+  PageManager::Instance().FadeOut(*display, kFadeFrames);
+}
+
+void GrowthController::ShowExplanation() {
+  if (!std::exchange(SocialInfo::Instance().firstPage, false)) return;
+  Alert::Show(GrowthInfo::Instance().enemies.empty()
+                  ? "管理ページは、時間が止まってるから安心するピョン"
+                  : "敵が出ていても、今は、時間はとまってるのよん安心じゃのう。もほほほ");
+}
+
+void GrowthController::ReturnHome() {
+  WakeField();
+  // A page whose first request failed returns without ever having been shown.
+  if (!filter->IsActive()) return;
+  filter->SetActive(false);
+  PageManager::Instance().FadeIn(*display, kFadeFrames);
+}
+
+void GrowthController::LeaveFor(std::string scene, Cover cover) {
+  GrowthInfo::Instance().isGrowth = false;
+  const ReplyAction onCompleteSaveInfo =
+      Callback(this, [scene](const JsonValue&) { PageManager::Instance().ChangeScene(scene, Cover::None); });
+  PageManager::Instance().ExecuteFadeInPageFilter(
+      cover, Callback(this, [onCompleteSaveInfo] { GrowthInfo::Instance().SaveInfo(onCompleteSaveInfo, StayHome); }));
+}
+
+}  // namespace urchin

@@ -1,0 +1,119 @@
+#include "home/field/GrowthStage.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Binder.h"
+#include "framework/shell/SocialInfo.h"
+#include "framework/ui/PrefabManager.h"
+#include "home/field/CoinStage.h"
+#include "home/field/UniStage.h"
+#include "home/state/GrowthInfo.h"
+
+namespace urchin {
+namespace {
+
+constexpr int kFramesToAStep = 3;
+// The entrusted god has one chance in three of a defeat for every six minutes of work.
+constexpr int kWorkingTimeToADraw = 360'000;
+constexpr int kDefeatOdds = 3;
+constexpr int kDefeatableKinds = 3;
+
+}  // namespace
+
+URCHIN_COMPONENT(GrowthStage);
+
+void GrowthStage::Bind(Binder<GrowthStage>& bind) {
+  bind.Field("uniStage", &GrowthStage::uniStage).Field("coinStage", &GrowthStage::coinStage);
+}
+
+void GrowthStage::OnCreate() { GrowthInfo::Instance().isGrowth = true; }
+
+void GrowthStage::Init(const JsonValue& /*result*/) {
+  uniStage->Init();
+  coinStage->Init();
+  counter = 0;
+}
+
+void GrowthStage::InitUpdate(Action _onCompleteInitUpdate) {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  Log(fmt::format("preDate : {}", growth.preDate.ticks));
+  growth.isActive = false;
+  growth.workingTime = 0;
+  onCompleteInitUpdate = std::move(_onCompleteInitUpdate);
+  StartRoutine(CatchUp());
+}
+
+Routine GrowthStage::CatchUp() {
+  co_await NextFrame();
+  // Frames go on while a closed window waits for its last request; the field must not start then.
+  while (Engine::Instance().IsPaused() || !UpdateStage()) co_await NextFrame();
+  CallOnce(onCompleteInitUpdate);
+}
+
+void GrowthStage::OnUpdate() {
+  const bool isDue = counter == 0;
+  counter = (counter + 1) % kFramesToAStep;
+  GrowthInfo& growth = GrowthInfo::Instance();
+  if (!isDue || !growth.enabled || Engine::Instance().IsPaused()) return;
+  if (UpdateStage() && !std::exchange(growth.isActive, true)) ExecuteWorkingOfGod();
+}
+
+bool GrowthStage::UpdateStage() {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  const DateTime now = SocialInfo::Instance().GetDateTime();
+  const int gap =
+      Saturate<int>(std::floor(static_cast<float>(now.ticks - growth.preDate.ticks) / kTicksPerMillisecond));
+  growth.dft = std::min(gap, GrowthConfig::lpf);
+  growth.preDate = std::min(growth.preDate.AddMilliseconds(growth.dft), now);
+  for (; growth.dft > 0; growth.dft -= GrowthConfig::split) {
+    growth.diff = std::min(growth.dft, GrowthConfig::split);
+    UpdateSlice();
+  }
+  return gap <= GrowthConfig::lpf;
+}
+
+void GrowthStage::UpdateSlice() {
+  coinStage->UpdateCoinStage();
+  if (GrowthInfo::Instance().theWorld) return;
+  // Last, since a festival stretches the slice.
+  uniStage->UpdateStage();
+}
+
+void GrowthStage::OnPause(bool isPaused) {
+  Log(isPaused ? "pause" : "connect");
+  if (!isPaused) return;
+  GrowthInfo& growth = GrowthInfo::Instance();
+  // A replay that is interrupted has yet to reward the work it has counted.
+  if (std::exchange(growth.isActive, false)) growth.workingTime = 0;
+  if (growth.enabled) growth.SaveInfo();
+}
+
+void GrowthStage::ExecuteWorkingOfGod() {
+  Random& random = Random::Shared();
+  std::vector<int> dlist;
+  for (int draws = GrowthInfo::Instance().workingTime / kWorkingTimeToADraw; draws > 0; --draws) {
+    if (random.Range(0, kDefeatOdds) == 1) dlist.push_back(random.Range(0, kDefeatableKinds));
+  }
+  if (dlist.empty()) return;
+  SendWorkingOfGod(dlist);
+  // Or the next start would replay the same hours of work.
+  GrowthInfo::Instance().SaveLocally();
+}
+
+void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {
+  const Form args{{"count", static_cast<int>(dlist.size())}};
+  const ReplyAction onSuccess = Callback(this, &GrowthStage::OnSuccessSendWorkingOfGod, dlist);
+  // The gods are won even if the scene has gone by the time the road is free.
+  SocialInfo::Instance().WhenRoadIsFree([=] { SocialInfo::Instance().Service("user/add_gods2", args, onSuccess); });
+}
+
+void GrowthStage::OnSuccessSendWorkingOfGod(const std::vector<int>& /*dlist*/, const JsonValue& /*result*/) {}
+
+}  // namespace urchin
