@@ -9,7 +9,8 @@ namespace urchin {
 
 void OpenInBrowser(const std::string& url) {
   // The system's opener would just as readily start a local file or take an option.
-  if (!url.starts_with("http://") && !url.starts_with("https://")) return LogError("not a web address: " + url);
+  const bool isLink = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("line://msg/text/");
+  if (!isLink) return LogError("not a web address: " + url);
   if (SDL_OpenURL(url.c_str()) != 0) LogError(fmt::format("cannot open {}: {}", url, SDL_GetError()));
 }
 

@@ -4,7 +4,8 @@
 
 namespace urchin {
 
-/// Hands an http or https address to the system's browser, without a shell. Logs any other address, and a failure.
+/// Hands an http or https address, or the LINE messenger's send-text link, to the system without a shell. Logs any
+/// other address, and a failure.
 void OpenInBrowser(const std::string& url);
 
 }  // namespace urchin

@@ -24,8 +24,8 @@ struct Configuration {
   std::string AesIV;
   std::string storeKey;
   std::string developerPayload;
-  /// The microblog's share endpoint.
-  std::string shareUrl;
+  /// The microblog's share endpoint, which takes the message as "/?status=".
+  std::string shareUrl = "https://twitter.com";
 };
 
 /// The configuration of the run, as the shell and the widgets read it.
