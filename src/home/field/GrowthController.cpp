@@ -14,6 +14,7 @@
 #include "home/field/BadgeButton.h"
 #include "home/field/BossAppear.h"
 #include "home/field/GrowthStage.h"
+#include "home/menus/LoginBonus.h"
 #include "home/state/GrowthInfo.h"
 
 namespace urchin {
@@ -145,7 +146,11 @@ void GrowthController::OnCompleteInit() {
   SetLoginBonus();
 }
 
-void GrowthController::SetLoginBonus() { SetNews(); }
+void GrowthController::SetLoginBonus() {
+  if (!enabledBonus) return SetNews();
+  GrowthInfo::Instance().theWorld = true;
+  MakePage<LoginBonus>(PrefabManager::LoginBonus()).Init(bonusItems, Callback(this, &GrowthController::SetNews));
+}
 
 void GrowthController::SetNews() { SetGachaInfo(); }
 

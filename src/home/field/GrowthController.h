@@ -5,6 +5,7 @@
 #include "engine/core/JsonValue.h"
 #include "engine/storage/Resources.h"
 #include "framework/scenes/BaseController.h"
+#include "framework/shell/SocialInfo.h"
 
 namespace urchin {
 
@@ -59,7 +60,12 @@ class GrowthController : public BaseController {
   void FlushThen(Action open);
   template <class Page>
   void OpenMenu(const Prefab& prefab);
-  Node& MakePage(const Prefab& prefab);
+  template <class Page>
+  Page& MakePage(const Prefab& prefab, Vec2 position = {}) {
+    page = Instantiate(prefab, *SocialInfo::Instance().frontCanvas);
+    page->position = position;
+    return page->Get<Page>();
+  }
   void ShowPage();
   static void ShowExplanation();
   void ReturnHome();

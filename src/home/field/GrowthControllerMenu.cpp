@@ -4,10 +4,16 @@
 #include "framework/ui/Alert.h"
 #include "framework/ui/PrefabManager.h"
 #include "home/field/GrowthController.h"
+#include "home/menus/PresentBox.h"
+#include "home/menus/QuestPage.h"
 #include "home/state/GrowthInfo.h"
 
 namespace urchin {
 namespace {
+
+// Where a page waits until it has loaded.
+constexpr Vec2 kAboveScreen{0, 2000};
+constexpr Vec2 kBesideScreen{1000, 0};
 
 void WakeField() { GrowthInfo::Instance().isGrowth = true; }
 
@@ -26,7 +32,7 @@ void GrowthController::OnClickExButton() {}
 
 void GrowthController::OnClickSummonButton() {}
 
-void GrowthController::OnClickQuestButton() {}
+void GrowthController::OnClickQuestButton() { OpenMenu<QuestPage>(PrefabManager::QuestPage()); }
 
 void GrowthController::OnClickShopButton() {}
 
@@ -40,7 +46,12 @@ void GrowthController::OnReturnFromShop() {
   ReturnHome();
 }
 
-void GrowthController::OnClickPresentButton() {}
+void GrowthController::OnClickPresentButton() {
+  GrowthInfo::Instance().isGrowth = false;
+  MakePage<PresentBox>(PrefabManager::PresentBox(), kBesideScreen)
+      .Init(Callback(this, &GrowthController::OnCompleteLoadPresent), Callback(this, &GrowthController::ReturnHome));
+  ShowExplanation();
+}
 
 void GrowthController::OnCompleteLoadPresent() { ShowPage(); }
 
@@ -62,16 +73,11 @@ template <class Page>
 void GrowthController::OpenMenu(const Prefab& prefab) {
   FlushThen(Callback(this, [this, prefab] {
     SocialInfo::Instance().StopLoading();
-    Page& menu = MakePage(prefab).Get<Page>();
+    Page& menu = MakePage<Page>(prefab);
     ShowPage();
     menu.Init(Callback(this, &GrowthController::ReturnHome));
     ShowExplanation();
   }));
-}
-
-Node& GrowthController::MakePage(const Prefab& prefab) {
-  page = Instantiate(prefab, *SocialInfo::Instance().frontCanvas);
-  return *page;
 }
 
 void GrowthController::ShowPage() {
