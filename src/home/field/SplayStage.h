@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/storage/Resources.h"
+#include "home/field/Extract.h"
+
+namespace urchin {
+
+class JsonValue;
+class MamushiFilter;
+class Meter;
+class RawImage;
+class Text;
+
+/// The spray button with its name board and gauge, and the viper tonic beside it.
+class SplayStage : public Component {
+ public:
+  static void Bind(Binder<SplayStage>& bind);
+
+  void Init(const JsonValue& _extractData);
+  /// One slice of field time, also while the field is stopped.
+  void UpdateStage();
+
+ private:
+  void ExtractLoad(const JsonValue& _extractData);
+  void UpdateExtractValidity();
+
+  void OnDownSplayButton();
+  void OnUpSplayButton() { splayUpdate.Stop(); }
+  Routine SplayUpdate();
+  void ExecuteSplay();
+
+  void AddMamushi(int _count);
+  void SetMamushi(int _count);
+  void OnClickMamushiButton();
+  void ExecuteMamushi();
+  void CancelMamushi();
+  void OnSuccessMamushi(const JsonValue& _result);
+
+  Prefab splayPrefab;
+  Prefab heartPrefab;
+  Ref<Text> restText;
+  Ref<Text> timeText;
+  Ref<RawImage> exMsg;
+  std::vector<Picture> exTextures;  // By level, without the top one.
+  Ref<Meter> meter;
+  Ref<Node> splayButton;
+  Ref<Node> mamushiButton;
+  Ref<Text> mamushiText;
+  Ref<MamushiFilter> mamushiFilter;
+
+  Extract extract;
+  Color mistColor;
+  RoutineHandle splayUpdate;
+};
+
+}  // namespace urchin
