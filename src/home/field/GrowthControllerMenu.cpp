@@ -4,6 +4,8 @@
 #include "framework/ui/Alert.h"
 #include "framework/ui/PrefabManager.h"
 #include "home/field/GrowthController.h"
+#include "home/menus/ExPage.h"
+#include "home/menus/GodPage.h"
 #include "home/menus/PresentBox.h"
 #include "home/menus/QuestPage.h"
 #include "home/state/GrowthInfo.h"
@@ -26,9 +28,9 @@ void StayHome() {
 
 void GrowthController::OnClickUniButton() {}
 
-void GrowthController::OnClickGodButton() {}
+void GrowthController::OnClickGodButton() { OpenMenu<GodPage>(PrefabManager::GodPage()); }
 
-void GrowthController::OnClickExButton() {}
+void GrowthController::OnClickExButton() { OpenMenu<ExPage>(PrefabManager::ExPage()); }
 
 void GrowthController::OnClickSummonButton() {}
 

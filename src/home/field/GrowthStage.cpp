@@ -13,7 +13,13 @@
 #include "framework/shell/SocialInfo.h"
 #include "framework/ui/PrefabManager.h"
 #include "home/field/CoinStage.h"
+#include "home/field/Enemy.h"
+#include "home/field/EnemyStage.h"
+#include "home/field/GodsStage.h"
+#include "home/field/KamiStage.h"
+#include "home/field/SplayStage.h"
 #include "home/field/UniStage.h"
+#include "home/field/WorkingOfGod.h"
 #include "home/state/GrowthInfo.h"
 
 namespace urchin {
@@ -23,21 +29,29 @@ constexpr int kFramesToAStep = 3;
 // The entrusted god has one chance in three of a defeat for every six minutes of work.
 constexpr int kWorkingTimeToADraw = 360'000;
 constexpr int kDefeatOdds = 3;
-constexpr int kDefeatableKinds = 3;
 
 }  // namespace
 
 URCHIN_COMPONENT(GrowthStage);
 
 void GrowthStage::Bind(Binder<GrowthStage>& bind) {
-  bind.Field("uniStage", &GrowthStage::uniStage).Field("coinStage", &GrowthStage::coinStage);
+  bind.Field("uniStage", &GrowthStage::uniStage)
+      .Field("splayStage", &GrowthStage::splayStage)
+      .Field("coinStage", &GrowthStage::coinStage)
+      .Field("enemyStage", &GrowthStage::enemyStage)
+      .Field("godsStage", &GrowthStage::godsStage)
+      .Field("kamiStage", &GrowthStage::kamiStage);
 }
 
 void GrowthStage::OnCreate() { GrowthInfo::Instance().isGrowth = true; }
 
-void GrowthStage::Init(const JsonValue& /*result*/) {
+void GrowthStage::Init(const JsonValue& result) {
   uniStage->Init();
   coinStage->Init();
+  enemyStage->Init();
+  godsStage->Init();
+  kamiStage->Init();
+  splayStage->Init(result["extract"]);
   counter = 0;
 }
 
@@ -80,8 +94,12 @@ bool GrowthStage::UpdateStage() {
 }
 
 void GrowthStage::UpdateSlice() {
+  splayStage->UpdateStage();
   coinStage->UpdateCoinStage();
   if (GrowthInfo::Instance().theWorld) return;
+  enemyStage->UpdateStage();
+  godsStage->UpdateStage();
+  kamiStage->UpdateStage();
   // Last, since a festival stretches the slice.
   uniStage->UpdateStage();
 }
@@ -99,7 +117,7 @@ void GrowthStage::ExecuteWorkingOfGod() {
   Random& random = Random::Shared();
   std::vector<int> dlist;
   for (int draws = GrowthInfo::Instance().workingTime / kWorkingTimeToADraw; draws > 0; --draws) {
-    if (random.Range(0, kDefeatOdds) == 1) dlist.push_back(random.Range(0, kDefeatableKinds));
+    if (random.Range(0, kDefeatOdds) == 1) dlist.push_back(random.Range(0, kGodHoldingKinds));
   }
   if (dlist.empty()) return;
   SendWorkingOfGod(dlist);
@@ -114,6 +132,11 @@ void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {
   SocialInfo::Instance().WhenRoadIsFree([=] { SocialInfo::Instance().Service("user/add_gods2", args, onSuccess); });
 }
 
-void GrowthStage::OnSuccessSendWorkingOfGod(const std::vector<int>& /*dlist*/, const JsonValue& /*result*/) {}
+void GrowthStage::OnSuccessSendWorkingOfGod(const std::vector<int>& dlist, const JsonValue& result) {
+  const JsonValue gods = result["gods"];
+  WorkingOfGod& report = Instantiate<WorkingOfGod>(PrefabManager::WorkingOfGod(), *SocialInfo::Instance().frontCanvas);
+  report.node().SetSiblingIndex(0);
+  report.SetResult(gods, dlist);
+}
 
 }  // namespace urchin

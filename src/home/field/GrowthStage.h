@@ -8,6 +8,10 @@
 namespace urchin {
 
 class CoinStage;
+class EnemyStage;
+class GodsStage;
+class KamiStage;
+class SplayStage;
 class UniStage;
 
 /// The field's time engine. It replays the server time that has passed through the stages, slice by slice: a few
@@ -36,7 +40,11 @@ class GrowthStage : public Component {
   void OnSuccessSendWorkingOfGod(const std::vector<int>& dlist, const JsonValue& result);
 
   Ref<UniStage> uniStage;
+  Ref<SplayStage> splayStage;
   Ref<CoinStage> coinStage;
+  Ref<EnemyStage> enemyStage;
+  Ref<GodsStage> godsStage;
+  Ref<KamiStage> kamiStage;
 
   Action onCompleteInitUpdate;
   int counter = 0;  // Frames since the last step.
