@@ -27,6 +27,12 @@ TEST_F(TextTest, LinesBreakByJapaneseRules) {
   }
 }
 
+TEST_F(TextTest, SpeechBreaksBetweenPhrasesUnlessThatTakesAnotherLine) {
+  const TextLayout::Style speech{.size = 20, .keepsPhrases = true};
+  EXPECT_EQ(TextLayout::Of("下民が食べている", speech, 120).lines.at(0).end, 3);
+  EXPECT_EQ(TextLayout::Of("下民が食べている", speech, 80).lines.at(0).end, 4);
+}
+
 TEST_F(TextTest, TagsNestAndAnythingElseInBracketsIsText) {
   const auto letters =
       TextLayout::Of("<color=#ff0000>赤<color=#0000ff><i>青</i></color>赤</color></size><x>\xff", {.size = 20}, 999)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Log.h"
 
@@ -12,22 +13,27 @@ constexpr int kSampleRate = 44'100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 48;
 
-bool Open(const char* driver) {
-  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// The system's sound library prints a screenful of its own when it finds no device.
+void HushSoundLibrary() {
+  using Install = int (*)(decltype(&IgnoreComplaint));
+  if (const auto install = reinterpret_cast<Install>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+    install(IgnoreComplaint);
+  }
 }
 
 }  // namespace
 
 AudioDevice::AudioDevice(bool isSilent) {
-  if (isSilent || !Open(nullptr)) {
-    if (!isSilent) Log("No sound device: the game runs silent.");
-    Open("dummy");
+  HushSoundLibrary();
+  if (isSilent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    Log("No sound device: the game runs silent.");
   }
-  Mix_AllocateChannels(kChannels);
 }
 
 AudioDevice::~AudioDevice() {

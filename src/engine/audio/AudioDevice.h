@@ -2,9 +2,10 @@
 
 namespace urchin {
 
-/// Keeps the mixer open. Without a sound device it mixes into nothing, so the rest of the game need not care.
+/// Keeps the mixer open. Without a sound device no clip decodes, and every play ends at once.
 class AudioDevice {
  public:
+  /// A silent device decodes and mixes as usual, into nothing.
   explicit AudioDevice(bool isSilent);
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Window.h"
+#include "engine/storage/Files.h"
 
 namespace urchin {
 namespace {
@@ -68,18 +69,21 @@ Coverage Thicken(const SDL_Surface& surface, const SDL_Rect& ink, float spread, 
 
 }  // namespace
 
-Font::Font(const std::filesystem::path& file, Window& window) : window(window) {
+Font::Font(const std::filesystem::path& file, Window& window) : window(window), bytes(ReadFile(file).value_or("")) {
   TTF_Init();
-  measuring = TTF_OpenFont(file.c_str(), kMeasuringSize);
-  drawing = TTF_OpenFont(file.c_str(), kMeasuringSize);
-  if (!measuring || !drawing) throw Error(fmt::format("cannot read the font {}", file.string()));
-  TTF_SetFontHinting(measuring, TTF_HINTING_NONE);
-  TTF_SetFontHinting(drawing, TTF_HINTING_NONE);
+  // From memory: opening and drawing make thousands of tiny reads.
+  face = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), Saturate<int>(bytes.size())), 1, kMeasuringSize);
+  if (!face) throw Error(fmt::format("cannot read the font {}", file.string()));
+  TTF_SetFontHinting(face, TTF_HINTING_NONE);
+}
+
+_TTF_Font* Font::FaceAt(int pixelSize) {
+  if (std::exchange(faceSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
+  return face;
 }
 
 Font::~Font() {
-  TTF_CloseFont(measuring);
-  TTF_CloseFont(drawing);
+  TTF_CloseFont(face);
   TTF_Quit();
 }
 
@@ -87,7 +91,7 @@ float Font::Advance(char32_t character) {
   const auto [entry, isNew] = advances.try_emplace(character);
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(measuring, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(FaceAt(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -117,7 +121,7 @@ const Font::Glyph& Font::GlyphOf(char32_t character, float size, float spread) {
 }
 
 Font::Glyph Font::Rasterise(char32_t character, int pixelSize, float pixelSpread) {
-  if (std::exchange(drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(drawing, pixelSize);
+  TTF_Font* drawing = FaceAt(pixelSize);
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
       TTF_RenderGlyph32_Blended(drawing, character, {255, 255, 255, 255}), SDL_FreeSurface);
   const SDL_Rect ink = surface ? InkOf(*surface) : SDL_Rect{};

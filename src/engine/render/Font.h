@@ -40,13 +40,14 @@ class Font {
   void BeginFrame();
 
  private:
+  _TTF_Font* FaceAt(int pixelSize);
   Glyph Rasterise(char32_t character, int pixelSize, float pixelSpread);
   Glyph Store(int width, int height, const std::vector<uint32_t>& pixels);
 
   Window& window;
-  _TTF_Font* measuring = nullptr;
-  _TTF_Font* drawing = nullptr;
-  int drawingSize = 0;
+  std::string bytes;
+  _TTF_Font* face = nullptr;
+  int faceSize = 0;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<uint64_t, Glyph> glyphs;
   float pixelsPerUnit = 1;

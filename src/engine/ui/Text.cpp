@@ -62,7 +62,9 @@ void Text::OnLayout() {
 TextLayout Text::LayOut(int size, bool isWrapped) const {
   const auto full = static_cast<float>(fontSize);
   const float maxWidth = isWrapped && node().size.x > 0 ? node().size.x : std::numeric_limits<float>::infinity();
-  return TextLayout::Of(text, {full, lineSpacing, static_cast<float>(size) / full, rich}, maxWidth);
+  // Running text fills its lines; speech and captions read better in phrases.
+  const bool keepsPhrases = align == Align::Centre || verticalAlign == Align::Centre;
+  return TextLayout::Of(text, {full, lineSpacing, static_cast<float>(size) / full, rich, keepsPhrases}, maxWidth);
 }
 
 bool Text::Fits(const TextLayout& candidate) const {

@@ -12,6 +12,7 @@ using Letter = TextLayout::Letter;
 constexpr std::u32string_view kNeverStartsLine =
     U"。、，．！？ー〜～…‥・：；）」』】〉》］｝”’ぁぃぅぇぉっゃゅょァィゥェォッャュョ々♪!?,.:;)]}% ";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《［｛“‘([{";
+constexpr std::u32string_view kEndsClause = U"。、！？…　 ";
 constexpr float kAscent = 0.88f;  // Of the square that an ideograph fills.
 constexpr float kSlack = 0.01f;
 constexpr int kMaxSize = 500;
@@ -79,19 +80,41 @@ bool CanBreakBetween(char32_t before, char32_t after) {
          kNeverEndsLine.find(before) == std::u32string_view::npos && !(isInWord(before) && isInWord(after));
 }
 
+/// A guess: a phrase ends with punctuation, or where its hiragana give way to the next word.
+bool EndsPhrase(char32_t before, char32_t after) {
+  const auto isHiragana = [](char32_t character) { return character >= U'ぁ' && character <= U'ゖ'; };
+  const bool isHonorific = before == U'お' || before == U'ご';
+  return kEndsClause.find(before) != std::u32string_view::npos ||
+         (isHiragana(before) && !isHiragana(after) && !isHonorific) || (before == U'を' && isHiragana(after));
+}
+
 /// Where the line that starts at `first` ends.
-size_t EndOfLine(const std::vector<Letter>& letters, size_t first, float maxWidth) {
+size_t EndOfLine(const std::vector<Letter>& letters, size_t first, float maxWidth, bool keepsPhrases) {
   float width = 0;
   size_t end = first;
   for (; end < letters.size() && letters[end].character != U'\n'; ++end) {
     width += letters[end].advance;
     if (width <= maxWidth + kSlack || end == first) continue;
-    for (size_t at = end; at > first; --at) {
-      if (CanBreakBetween(letters[at - 1].character, letters[at].character)) return at;
+    for (const bool wantsPhraseEnd : {keepsPhrases, false}) {
+      for (size_t at = end; at > first; --at) {
+        const char32_t before = letters[at - 1].character;
+        const char32_t after = letters[at].character;
+        if (CanBreakBetween(before, after) && (!wantsPhraseEnd || EndsPhrase(before, after))) return at;
+      }
     }
     break;
   }
   return end;
+}
+
+std::vector<TextLayout::Line> BreakLines(const std::vector<Letter>& letters, float maxWidth, bool keepsPhrases) {
+  std::vector<TextLayout::Line> lines;
+  for (size_t first = 0; first < letters.size();) {
+    const size_t end = EndOfLine(letters, first, maxWidth, keepsPhrases);
+    lines.push_back({first, end});
+    first = end < letters.size() && letters[end].character == U'\n' ? end + 1 : end;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -99,19 +122,21 @@ size_t EndOfLine(const std::vector<Letter>& letters, size_t first, float maxWidt
 TextLayout TextLayout::Of(std::string_view text, const Style& style, float maxWidth) {
   TextLayout layout{ReadLetters(text, style)};
   std::vector<Letter>& letters = layout.letters;
-  for (size_t first = 0; first < letters.size();) {
-    const size_t end = EndOfLine(letters, first, maxWidth);
-    float width = 0;
-    float tallest = letters[first].size;
-    for (size_t i = first; i < end; ++i) {
-      letters[i].x = width;
-      width += letters[i].advance;
+  layout.lines = BreakLines(letters, maxWidth, false);
+  if (style.keepsPhrases && layout.lines.size() > 1) {
+    std::vector<Line> phrased = BreakLines(letters, maxWidth, true);
+    if (phrased.size() == layout.lines.size()) layout.lines = std::move(phrased);
+  }
+  for (Line& line : layout.lines) {
+    float tallest = letters[line.first].size;
+    for (size_t i = line.first; i < line.end; ++i) {
+      letters[i].x = line.width;
+      line.width += letters[i].advance;
       tallest = std::max(tallest, letters[i].size);
     }
     const float height = tallest * style.lineSpacing;
-    layout.lines.push_back({first, end, width, layout.size.y + (height - tallest) / 2 + tallest * kAscent});
-    layout.size = {std::max(layout.size.x, width), layout.size.y + height};
-    first = end < letters.size() && letters[end].character == U'\n' ? end + 1 : end;
+    line.baseline = layout.size.y + (height - tallest) / 2 + tallest * kAscent;
+    layout.size = {std::max(layout.size.x, line.width), layout.size.y + height};
   }
   return layout;
 }

@@ -13,9 +13,10 @@ namespace urchin {
 struct TextLayout {
   struct Style {
     float size = 0;
-    float lineSpacing = 1;  ///< A line's height as a multiple of its largest size.
-    float zoom = 1;         ///< Scales the size and that of every size tag.
-    bool isRich = true;     ///< Reads <color>, <size>, <b> and <i> tags.
+    float lineSpacing = 1;      ///< A line's height as a multiple of its largest size.
+    float zoom = 1;             ///< Scales the size and that of every size tag.
+    bool isRich = true;         ///< Reads <color>, <size>, <b> and <i> tags.
+    bool keepsPhrases = false;  ///< Breaks between phrases, unless that takes more lines.
   };
   struct Letter {
     char32_t character;
