@@ -11,6 +11,7 @@
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/PrefabManager.h"
+#include "heaven/lab/News.h"
 #include "home/field/BadgeButton.h"
 #include "home/field/BossAppear.h"
 #include "home/field/GrowthStage.h"
@@ -152,7 +153,12 @@ void GrowthController::SetLoginBonus() {
   MakePage<LoginBonus>(PrefabManager::LoginBonus()).Init(bonusItems, Callback(this, &GrowthController::SetNews));
 }
 
-void GrowthController::SetNews() { SetGachaInfo(); }
+void GrowthController::SetNews() {
+  if (!hasNews) return SetGachaInfo();
+  GrowthInfo::Instance().theWorld = true;
+  SocialInfo::Instance().HideBanner();
+  MakePage<News>(PrefabManager::News()).Init2(news, Callback(this, &GrowthController::OnReturnFromNews));
+}
 
 void GrowthController::OnReturnFromNews() {
   GrowthInfo::Instance().theWorld = false;

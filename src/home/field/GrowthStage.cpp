@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -82,8 +81,7 @@ void GrowthStage::OnUpdate() {
 bool GrowthStage::UpdateStage() {
   GrowthInfo& growth = GrowthInfo::Instance();
   const DateTime now = SocialInfo::Instance().GetDateTime();
-  const int gap =
-      Saturate<int>(std::floor(static_cast<float>(now.ticks - growth.preDate.ticks) / kTicksPerMillisecond));
+  const int gap = Saturate<int>(now.MillisecondsSince(growth.preDate));
   growth.dft = std::min(gap, GrowthConfig::lpf);
   growth.preDate = std::min(growth.preDate.AddMilliseconds(growth.dft), now);
   for (; growth.dft > 0; growth.dft -= GrowthConfig::split) {

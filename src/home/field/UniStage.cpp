@@ -150,6 +150,7 @@ void UniStage::EndMaturi() {
   SocialSound::Instance().Play("main");
   growth.isMaturi = false;
   growth.maturiRest = GrowthConfig::maturiCount;
+  if (!maturi) return;
   // Let go of at once, so that a festival that begins during the fade gets a banner of its own.
   Node& banner = *std::exchange(maturi, nullptr);
   PageManager::Instance().FadeOut(banner, kMaturiFadeFrames, Callback(&banner, &Node::Destroy));

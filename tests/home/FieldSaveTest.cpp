@@ -1,0 +1,167 @@
+#include "FieldTest.h"
+#include "framework/scenes/PageManager.h"
+
+namespace urchin::test {
+namespace {
+
+class FieldSaveTest : public FieldTest {
+ protected:
+  void ComeBack() {
+    Start();
+    EnterHome();
+  }
+  std::string Gains(size_t flush) {
+    const auto sent = Peer().Sent("user/save").at(flush);
+    return sent.at("add_coin") + " " + sent.at("add_unis") + " " + sent.at("add_materials");
+  }
+  void LeaveThroughMaintenance() {
+    Peer().Next("user/save", Answer::Status(502, "<p>休み</p>"));
+    Tap("HeavenButton");
+    Tap("TitleButton");
+    ASSERT_EQ(Scene(), "Title");
+  }
+};
+
+TEST_F(FieldSaveTest, ClosingTheWindowKeepsFieldMoneyAndTimersButNotWhatWasHarvested) {
+  StartWith(
+      {Ripe(1, kLeft), Ripe(2, kRight), Material(kTop), Ripe(2, 0), {.id = 1, .num = 66, .level = 1, .rest = 60'000}});
+  for (const int slot : {kLeft, kRight, kTop}) Touch(slot);
+  Growth().kamiRestTime = 7'200'000;
+  Quit();  // All three are still in flight.
+  EXPECT_EQ(Gains(0), "22 1,1:2,1 1,1");
+
+  ComeBack();
+  EXPECT_EQ(TextOf("CoinStage/Text"), "22");
+  EXPECT_EQ(RipeCount(), 1);
+  EXPECT_EQ(At(0)->id, 2);
+  EXPECT_NEAR(At(66)->growthRest[1], 57'000, 3'000);
+  EXPECT_EQ(Growth().materialOwn[1], 2);
+  EXPECT_EQ(Growth().maturiRest, 77);
+  EXPECT_NEAR(Growth().kamiRestTime, 7'200'000, 5'000);
+  EXPECT_EQ(Peer().Sent("top/top").at(1).at("version"), DBManager::Get("SELECT * FROM User")[0]["uni_version"].Text());
+}
+
+TEST_F(FieldSaveTest, WhatIsHarvestedDuringAFlushIsShownAndSentByTheNext) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Peer().Next("user/save", Answer::Held());
+  bool isComplete = false;
+  Growth().SendUserInfo([&](const JsonValue&) { isComplete = true; });
+  Touch(kRight);
+  Growth().SendUserInfo();  // Dropped.
+  Settle();
+  Peer().Release();
+  Settle();
+  EXPECT_TRUE(isComplete);
+  EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
+  Quit();
+  EXPECT_EQ(Gains(0), "10 1,1 ");
+  EXPECT_EQ(Gains(1), "12 2,1 ");
+}
+
+TEST_F(FieldSaveTest, ThePauseFlushWaitsForAFreeRoad) {
+  StartWith({Ripe(1, kLeft)});
+  Touch(kLeft);
+  Shell().Service("god/top", {}, {});
+  Quit();
+  EXPECT_EQ(Gains(0), "10 1,1 ");
+}
+
+TEST_F(FieldSaveTest, AKilledGameDoesNotOfferAgainWhatTheServerHasPaidFor) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Tap("QuestButton");
+  StopEngine();
+  ComeBack();
+  EXPECT_EQ(Shell().Coin, kReward1);
+  EXPECT_EQ(RipeCount(), 1);
+}
+
+TEST_F(FieldSaveTest, GainsOutliveAReturnToTheTitleButAFestivalDoesNot) {
+  StartWith({Ripe(1, kLeft), Material(kTop), Ripe(2, kRight)});
+  Growth().maturiRest = 2;
+  Touch(kLeft);
+  Touch(kTop);
+  LeaveThroughMaintenance();
+  EnterHome();
+  EXPECT_FALSE(Growth().isMaturi);
+  EXPECT_EQ(TextOf("CoinStage/Text"), "10");
+  EXPECT_EQ(Growth().uniOwn[1], 2);
+  EXPECT_EQ(Growth().materialOwn[1], 2);
+  Quit();
+  EXPECT_EQ(Gains(1), "10 1,1 1,1");
+}
+
+TEST_F(FieldSaveTest, LeavingForTheTitleSavesTheFieldAndClosingThereStillFlushes) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  PageManager::Instance().ReturnToTitle();
+  Settle();
+  Quit();
+  ComeBack();
+  EXPECT_EQ(Shell().Coin, kReward1);
+  EXPECT_EQ(RipeCount(), 1);
+}
+
+TEST_F(FieldSaveTest, ClosingDuringTheCatchUpLosesNoTime) {
+  StartWith({});
+  Quit();
+  SkipTime(12 * kTicksPerHour);
+  Start();
+  TapAt({});
+  WaitUntil([] { return Growth().uniCount > 0; });
+  ASSERT_FALSE(Growth().isInitialized);
+  Quit();
+  ComeBack();
+  EXPECT_EQ(RipeCount(), kFieldSlots - 1);  // And one material.
+}
+
+TEST_F(FieldSaveTest, ClosingDuringTheReplayAfterAResumeLosesNoTime) {
+  StartWith({});
+  Pause();
+  SkipTime(3 * kTicksPerHour);
+  Resume();
+  Step(3);
+  ASSERT_EQ(RipeCount(), 0);
+  Quit();
+  ComeBack();
+  EXPECT_EQ(RipeCount(), kFieldSlots);
+}
+
+TEST_F(FieldSaveTest, RowsThatNoLongerFitAreSkipped) {
+  StartWith({Ripe(1, kLeft),
+             Ripe(2, kLeft),
+             Ripe(999, 1),
+             Ripe(0, 2),
+             Ripe(1, -1),
+             Ripe(1, kFieldSlots),
+             {.id = 1, .num = 3, .level = 3},
+             {.id = 1, .num = 4, .level = -1},
+             {.id = 999, .num = 5, .kind = UniKind::Material},
+             {.id = 1, .num = 6, .level = 1, .kind = UniKind::Material},
+             {.id = 1, .num = 7, .kind = UniKind{9}}});
+  ASSERT_EQ(Growth().uniCount, 1);
+  EXPECT_EQ(At(kLeft)->id, 1);
+  EXPECT_EQ(std::ssize(Growth().makeNums), kFieldSlots - 1);
+}
+
+TEST_F(FieldSaveTest, ASaveOrARefreshThatFailsChangesNothing) {
+  StartWith({Ripe(1, kLeft)});
+  Growth().SaveLocally();
+  for (const char* refusal :
+       {"CREATE TEMP TRIGGER a BEFORE INSERT ON PendingUni BEGIN SELECT RAISE(ABORT, 'full'); END",
+        "CREATE TEMP TRIGGER b BEFORE INSERT ON BaseUni BEGIN SELECT RAISE(ABORT, 'full'); END"}) {
+    DBManager::Set(refusal);
+  }
+  Growth().maturiRest = 5;
+  EXPECT_THROW(Growth().SaveLocally(), Error);
+  EXPECT_EQ(DBManager::Get("SELECT maturi_rest FROM User")[0]["maturi_rest"].Int(), 80);
+  EXPECT_EQ(GrowthInfo::LoadUni().size(), 1U);
+
+  const JsonValue species = AskServer("top/top", {{"user_id", UserId()}, {"version", 0}, {"mversion", 0}})["unis"];
+  EXPECT_THROW(GrowthInfo::SetUniInfo(species, 99), Error);
+  EXPECT_EQ(std::ssize(DBManager::Get("SELECT uni_id FROM BaseUni")), species.Count());
+}
+
+}  // namespace
+}  // namespace urchin::test
