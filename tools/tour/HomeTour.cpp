@@ -53,6 +53,23 @@ TOUR(HomeHarvest) {
   Shot("home-festival");
 }
 
+TOUR(HomeCrowded) {
+  StartWithField(*this, Player().WithEverything(), RipeField());
+  GrowthInfo& growth = GrowthInfo::Instance();
+  const JsonValue gods = AskServer("user/get_gods")["gods"];
+  growth.CallKami();
+  Wait(5);
+  growth.CallGods(gods[1]);
+  Settle();
+  CloseDialog();
+  Shot("home-both-gods");
+  growth.CallMaturi(gods[0]);
+  Settle();
+  CloseDialog();
+  Wait(1);
+  Shot("home-both-gods-at-the-festival");
+}
+
 TOUR(HomeSeries) {
   StartWithField(*this, Player().WithUni(1).WithUni(2), {Ripe(3, 26)});
   TouchSlot(*this, 26);
