@@ -73,6 +73,7 @@ TOUR(Gods) {
   Pause();
   SkipTime(3 * kTicksPerHour);
   Resume();
+  TapText("とじる");
   WaitUntil([&] { return Visible("WorkingOfGod"); });
   Wait(1);
   Shot("gods-report");

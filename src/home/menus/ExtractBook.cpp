@@ -28,11 +28,10 @@ void ExtractBook::OnSuccessGetUnis(const JsonValue& _result) {
 
 Node& ExtractBook::MakeRow(const JsonValue& grade) {
   const bool isKnown = grade["ex_id"].Int() <= GrowthInfo::Instance().exlevel;
-  const auto told = [&](std::string_view key) { return isKnown ? grade[key].Text() : "？？？"; };
   Node& row = Instantiate(PrefabManager::ExtractBookList(), node());
   row.Find<Text>("NameText").SetText(grade["name"].Text());
-  row.Find<Text>("CostText").SetText(fmt::format("価格：{}えん", told("cost")));
-  row.Find<Text>("DescriptionText").SetText(told("description"));
+  row.Find<Text>("CostText").SetText(isKnown ? "価格：" + grade["cost"].Text() + "えん" : "価格：？？？えん");
+  row.Find<Text>("DescriptionText").SetText(isKnown ? grade["description"].Text() : "？？？");
   if (!isKnown) row.Find<RawImage>("Image").color = Color::Black();
   pictures.Add(row.Find<ImageLoader>("Image"), grade["filename"].Text(), &RawImage::SetNativeSize);
   return row;

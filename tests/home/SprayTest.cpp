@@ -1,0 +1,84 @@
+#include "framework/sound/SocialSound.h"
+#include "support/GameTest.h"
+#include "support/Raid.h"
+
+namespace urchin::test {
+
+class SprayTest : public GameTest {
+ protected:
+  int SpraysLeft() const { return std::stoi(TextOf("SplayButton/RestText")); }
+  void Hold(float seconds) {
+    Press(CentreOf(Find("SplayButton")));
+    Wait(seconds);
+    Release();
+    Step(6);
+  }
+  void UseTonic() {
+    Tap("MamushiButton");
+    TapText("はい");
+  }
+  static std::string Music() { return SocialSound::Instance().SoundName(); }
+};
+
+TEST_F(SprayTest, TheButtonSpraysTenTimesASecondWhileHeldAndTheStockOutlastsARestart) {
+  StartAtHome(Player());
+  Hold(1);
+  EXPECT_TRUE(Shows("長押しできるぞ"));
+  const int left = SpraysLeft();
+  EXPECT_NEAR(left, 190, 1);
+  Restart();
+  EnterHome();
+  EXPECT_EQ(SpraysLeft(), left);
+  EXPECT_EQ(GrowthInfo::Instance().ex, 1);
+
+  Hold(25);
+  EXPECT_EQ(SpraysLeft(), 0);
+  EXPECT_LE(GrowthInfo::Instance().exRestTime, 3'000'000);
+}
+
+TEST_F(SprayTest, ATonicRefillsTheStockAndBoostsTheFieldForTenSeconds) {
+  StartAtHome(Player().WithTickets(1));
+  Hold(1);
+  UseTonic();
+  EXPECT_EQ(SpraysLeft(), 200);
+  EXPECT_EQ(GrowthInfo::Instance().ex, 5);
+  EXPECT_FALSE(Visible("MamushiButton"));
+  Wait(8);
+  EXPECT_TRUE(Visible("MamushiEffect/Snake"));
+  EXPECT_EQ(Music(), "mamushi");
+  Wait(2);
+  EXPECT_TRUE(FindAll("MamushiFilter").empty());
+  EXPECT_EQ(Music(), "main");
+}
+
+TEST_F(SprayTest, TheEndOfABoostLeavesMusicThatStartedDuringIt) {
+  StartAtHome(Player().WithTickets(1).WithGods(0));
+  UseTonic();
+  OpenHomeMenu(*this, "GodButton");
+  Tap("GodsButton");
+  Tap("CallButton");
+  ASSERT_TRUE(Visible("MamushiFilter/Tint"));
+  Wait(10);
+  EXPECT_EQ(Music(), "maturi");
+}
+
+TEST_F(SprayTest, ATonicThatIsDeclinedLostOrBlockedByAnEnemyIsKept) {
+  StartAtHome(Player().WithTickets(2));
+  Tap("MamushiButton");
+  EXPECT_TRUE(GrowthInfo::Instance().theWorld);
+  TapText("いいえ");
+  EXPECT_FALSE(GrowthInfo::Instance().theWorld);
+
+  Peer().Next("user/remove_ticket", Answer::CutOff());
+  UseTonic();
+  CloseDialog();
+  EXPECT_FALSE(GrowthInfo::Instance().theWorld);
+
+  LureEnemy(*this, EnemyKind::Ama);
+  Tap("MamushiButton");
+  EXPECT_TRUE(Shows("敵を倒せ！"));
+  EXPECT_EQ(TextOf("MamushiButton/Text"), "×2");
+  EXPECT_EQ(GrowthInfo::Instance().ex, 0);
+}
+
+}  // namespace urchin::test
