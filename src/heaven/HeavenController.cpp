@@ -16,6 +16,7 @@
 #include "heaven/TradePage.h"
 #include "heaven/lab/LabPage.h"
 #include "heaven/share/SharePage.h"
+#include "heaven/shop/ShopPage.h"
 
 namespace urchin {
 namespace {
@@ -96,7 +97,11 @@ void HeavenController::ShowPage() {
   PageManager::Instance().ShowPage(*page);
 }
 
-void HeavenController::OnClickShopButton() {}
+void HeavenController::OnClickShopButton() {
+  Park(PrefabManager::ShopPage())
+      .Get<ShopPage>()
+      .Init(Callback(this, &HeavenController::OnCompleteLoadShop), Callback(this, &HeavenController::OnReturnFomShop));
+}
 
 void HeavenController::OnReturnFomShop() {
   SocialSound::Instance().Play("heaven");

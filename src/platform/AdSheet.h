@@ -9,7 +9,7 @@ namespace urchin {
 /// Makes a template of "Prefabs/Platform/" a layer of its own that outlasts scene changes.
 Node& OpenPlatformLayer(std::string_view name);
 
-/// A full-screen advert. Its template says when it is dismissed and when it has played to its end.
+/// A full-screen advert, or the store's sheet. Its template says when it is dismissed and when it has reached its end.
 class AdSheet : public Component {
  public:
   static void Bind(Binder<AdSheet>& bind);

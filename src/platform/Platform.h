@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "platform/AdNetwork.h"
 #include "platform/RewardedVideo.h"
+#include "platform/Store.h"
 #include "platform/UrlOpener.h"
 
 namespace urchin {
@@ -16,6 +17,11 @@ struct Platform : PerRun<Platform> {
   std::unique_ptr<AdNetwork> ads;
   std::unique_ptr<RewardedVideo> video;
   std::unique_ptr<UrlOpener> urls;
+  std::unique_ptr<Store> store;
+
+  // What the device says of itself. The stand-in store needs no network, so the desktop counts as online.
+  bool isAndroid = false;
+  bool isOnline = true;
 };
 
 }  // namespace urchin

@@ -11,6 +11,7 @@
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/PrefabManager.h"
+#include "heaven/gacha/GachaInfo.h"
 #include "heaven/lab/News.h"
 #include "home/field/BadgeButton.h"
 #include "home/field/BossAppear.h"
@@ -166,7 +167,11 @@ void GrowthController::OnReturnFromNews() {
   SetGachaInfo();
 }
 
-void GrowthController::SetGachaInfo() { SetEventBoss(); }
+void GrowthController::SetGachaInfo() {
+  if (!enabledBonus) return SetEventBoss();
+  GrowthInfo::Instance().isGrowth = false;
+  MakePage<GachaInfo>(PrefabManager::GachaInfo()).Init(gacha, Callback(this, &GrowthController::SetEventBoss));
+}
 
 void GrowthController::SetEventBoss() {
   GrowthInfo::Instance().isGrowth = true;

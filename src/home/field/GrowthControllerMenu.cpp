@@ -3,6 +3,7 @@
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/Alert.h"
 #include "framework/ui/PrefabManager.h"
+#include "heaven/shop/ShopPage.h"
 #include "home/field/GrowthController.h"
 #include "home/menus/ExPage.h"
 #include "home/menus/GodPage.h"
@@ -36,7 +37,13 @@ void GrowthController::OnClickSummonButton() {}
 
 void GrowthController::OnClickQuestButton() { OpenMenu<QuestPage>(PrefabManager::QuestPage()); }
 
-void GrowthController::OnClickShopButton() {}
+void GrowthController::OnClickShopButton() {
+  FlushThen(Callback(this, [this] {
+    MakePage<ShopPage>(PrefabManager::ShopPage(), kAboveScreen)
+        .Init(Callback(this, &GrowthController::OnCompleteLoadShop),
+              Callback(this, &GrowthController::OnReturnFromShop));
+  }));
+}
 
 void GrowthController::OnCompleteLoadShop() {
   ShowPage();
