@@ -22,4 +22,14 @@ std::string PaceOf(const JsonValue& uni) { return "1/" + uni["rapid"].Text() + "
 
 std::string HeldCountOf(const JsonValue& item) { return "×" + item["count"].Text(); }
 
+JsonValue PickKeys(const JsonValue& reply, std::initializer_list<std::string_view> keys) {
+  JsonValue picked = JsonValue::MakeObject();
+  for (const std::string_view key : keys) picked.Set(key, reply[key]);
+  return picked;
+}
+
+void CopyKeys(const JsonValue& changes, const JsonValue& record) {
+  for (const std::string& key : changes.Keys()) record.Set(key, changes[key]);
+}
+
 }  // namespace urchin

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/core/JsonValue.h"
 
@@ -25,5 +27,11 @@ std::string PaceOf(const JsonValue& uni);
 
 /// "×3", for a BattleItemRecord or a MaterialRecord.
 std::string HeldCountOf(const JsonValue& item);
+
+/// Those keys of a reply, as a record of their own. It throws for a missing one, and so lets a page read a reply in
+/// full before it changes anything.
+JsonValue PickKeys(const JsonValue& reply, std::initializer_list<std::string_view> keys);
+/// Writes every key of `changes` into a shared record.
+void CopyKeys(const JsonValue& changes, const JsonValue& record);
 
 }  // namespace urchin

@@ -1,3 +1,5 @@
+#include "collection/SummonPage.h"
+#include "collection/UniPage.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
@@ -27,13 +29,13 @@ void StayHome() {
 
 }  // namespace
 
-void GrowthController::OnClickUniButton() {}
+void GrowthController::OnClickUniButton() { OpenMenu<UniPage>(PrefabManager::UniPage()); }
 
 void GrowthController::OnClickGodButton() { OpenMenu<GodPage>(PrefabManager::GodPage()); }
 
 void GrowthController::OnClickExButton() { OpenMenu<ExPage>(PrefabManager::ExPage()); }
 
-void GrowthController::OnClickSummonButton() {}
+void GrowthController::OnClickSummonButton() { OpenMenu<SummonPage>(PrefabManager::SummonPage()); }
 
 void GrowthController::OnClickQuestButton() { OpenMenu<QuestPage>(PrefabManager::QuestPage()); }
 

@@ -23,12 +23,15 @@ int GrowthInfo::uniGrowth(int type) const {
 }
 
 bool GrowthInfo::CanLevelUp(int id) const {
-  if (CountOf(uniLevel, id) < 1) return false;
-  const std::string rank = std::to_string(CountOf(uniRank, id));
-  const std::string level = std::to_string(CountOf(uniLevel, id));
-  if (!harvest.Has(rank) || !harvest[rank].Has(level)) return false;
-  const int need = harvest[rank][level].Int();
-  return CountOf(uniHarvest, id) >= need && (CountOf(uniRank, id) != kEvolvedRank || need >= 1);
+  return CanLevelUp(CountOf(uniRank, id), CountOf(uniLevel, id), CountOf(uniHarvest, id));
+}
+
+bool GrowthInfo::CanLevelUp(int rank, int level, int harvests) const {
+  const std::string rankKey = std::to_string(rank);
+  const std::string levelKey = std::to_string(level);
+  if (level < 1 || !harvest.Has(rankKey) || !harvest[rankKey].Has(levelKey)) return false;
+  const int need = harvest[rankKey][levelKey].Int();
+  return harvests >= need && (rank != kEvolvedRank || need >= 1);
 }
 
 void GrowthInfo::GainUni(int id, int count) {

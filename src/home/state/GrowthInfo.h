@@ -24,6 +24,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
 
   /// The species has harvests enough for its next level.
   bool CanLevelUp(int id) const;
+  bool CanLevelUp(int rank, int level, int harvests) const;
   // These count harvests as owned and as pending.
   void GainUni(int id, int count);
   void GainMaterial(int id, int count);
