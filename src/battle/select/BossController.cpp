@@ -1,5 +1,6 @@
 #include "battle/select/BossController.h"
 
+#include "battle/fight/BossBattle.h"
 #include "battle/select/BossTop.h"
 #include "engine/scene/Binder.h"
 #include "framework/scenes/PageManager.h"
@@ -32,6 +33,7 @@ void BossController::MoveBattleScene(const JsonValue& _data, int _num) {
 void BossController::ExecuteMoveBattle() {
   top->Destroy();
   battle = Instantiate(PrefabManager::BossBattle(), *canvas);
+  battle->Get<BossBattle>().Init(bossData, num, Callback(this, &BossController::ReturnFromBattle));
 }
 
 void BossController::ReturnFromBattle() {

@@ -1,0 +1,90 @@
+#include "battle/fight/BattleEffects.h"
+#include "battle/fight/BossBattle.h"
+#include "battle/fight/SummonAtack.h"
+#include "engine/core/Numbers.h"
+#include "framework/sound/SocialSound.h"
+#include "framework/ui/PrefabManager.h"
+#include "framework/util/Converter.h"
+
+namespace urchin {
+namespace {
+
+constexpr float kTrayTop = -400;  // What is let go no higher than this is put back.
+constexpr float kHealReach = 170;
+constexpr Vec2 kHealSparkleOffset{-50, -30};
+constexpr double kSummonMultiplier = 100;
+
+}  // namespace
+
+bool BossBattle::TakesDrops() const {
+  // A picture may have been picked up before the slots were covered.
+  return !isDecided && !isSummonAtacking && boss->IsLiving();
+}
+
+void BossBattle::UseItem(BossBattleItem& item) {
+  if (!TakesDrops()) return;
+  if (item.Kind() == HealKind::One || item.Kind() == HealKind::Three) SocialSound::Instance().PlaySe("heal");
+  const std::vector<BossBattleUni*> targets = HealTargets(item.Kind(), item.DropPoint());
+  if (targets.empty()) return;
+  for (BossBattleUni* uni : targets) HealUni(*uni);
+  useItem.push_back(std::to_string(item.id));
+  item.Init();
+}
+
+std::vector<BossBattleUni*> BossBattle::HealTargets(HealKind kind, Vec2 dropPoint) const {
+  if (kind == HealKind::All && dropPoint.y > kTrayTop) return LivingUnis();
+  const std::optional<size_t> target = UniAt(dropPoint);
+  if (target && kind == HealKind::One) return {unis[*target].get()};
+  if (target && kind == HealKind::Three) {
+    const size_t first = NextCompanion(*target, *target);
+    return {unis[*target].get(), unis[first].get(), unis[NextCompanion(first, *target)].get()};
+  }
+  return {};
+}
+
+std::optional<size_t> BossBattle::UniAt(Vec2 dropPoint) const {
+  for (size_t slot = 0; slot < unis.size(); ++slot) {
+    const Vec2 offset = dropPoint - unis[slot]->node().position;
+    if (unis[slot]->IsLiving() && std::abs(offset.x) < kHealReach && std::abs(offset.y) < kHealReach) return slot;
+  }
+  return std::nullopt;
+}
+
+size_t BossBattle::NextCompanion(size_t after, size_t target) const {
+  for (size_t step = 1; step < unis.size(); ++step) {
+    const size_t slot = (after + step) % unis.size();
+    if (slot != target && unis[slot]->IsLiving()) return slot;
+  }
+  return 0;  // With nobody left to share it, the helping goes to the first place.
+}
+
+void BossBattle::HealUni(BossBattleUni& uni) {
+  if (uni.IsLiving()) uni.Heal(uni.hpMax);
+  SpawnFrontEffect(PrefabManager::HealParEffect(), uni.node().position + kHealSparkleOffset);
+  SpawnNumber(PrefabManager::HealEffect(), uni.node().position, uni.hpMax);
+}
+
+void BossBattle::UseSummon(BossBattleSummon& summon) {
+  if (!TakesDrops() || summon.DropPoint().y <= kTrayTop) return;
+  isSummonAtacking = true;
+  summonAtack = SpawnFrontEffect(PrefabManager::GetSummonAtack(summon.attr));
+  summonAtack->Get<SummonAtack>().Execute(summon, Callback(this, &BossBattle::ExecuteSummonAtack));
+}
+
+void BossBattle::ExecuteSummonAtack(BossBattleSummon& summon) {
+  boss->ResetClock();
+  std::exchange(summonAtack, nullptr)->Destroy();
+  const float half = static_cast<float>(atkAvg) * 0.5f;
+  const int64_t damage =
+      Converter::GetDamage(half + half * summon.atk / 100, static_cast<float>(boss->def), summon.attr, boss->attr);
+  const auto dealt = Saturate<int64_t>(static_cast<double>(damage) * kSummonMultiplier);
+  SpawnEffect(PrefabManager::SummonBurstEffect(), node(), boss->node().position);
+  SpawnNumber(PrefabManager::DamageEffect(), boss->node().position, dealt).Get<Animation>().PlayClip("Summon");
+  boss->Damage(dealt);
+  node().Get<Animation>().Play();
+  isSummonAtacking = false;
+  summon.Init();
+  SocialSound::Instance().PlaySe("unihit");
+}
+
+}  // namespace urchin

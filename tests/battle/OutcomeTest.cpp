@@ -1,0 +1,130 @@
+#include "BattleFixture.h"
+#include "framework/sound/SocialSound.h"
+
+namespace urchin::test {
+namespace {
+
+class OutcomeTest : public BattleFixture {
+ protected:
+  void CloseError() {
+    WaitUntil([this] { return Shell().IsShowingError(); });
+    Settle();
+    CloseDialog();
+  }
+  /// Taps the middle of the screen until the battle hands back, and a little longer.
+  void TapThroughStory() {
+    for (int tap = 0; tap < 1000 && returns == 0; ++tap) TapAt({});
+    Wait(1);
+  }
+};
+
+TEST_F(OutcomeTest, AVictoryReportsTheItemsThatTookEffectAndLeadsThroughItsStoryBackOnce) {
+  Begin(FullParty({1, 2}), {{"hp", 1}});
+  Drop(*this, "Item1", {0, 500});
+  Drop(*this, "Item2", Member(0).node().position);
+  Drop(*this, "Item1", Member(0).node().position);
+  TapAt({});
+  WaitForResult();
+  EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "2,1");
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "won");
+  Wait(1);
+  EXPECT_TRUE(Shows("うに缶"));
+  EXPECT_EQ(Find("DefeatBonus/Frame/Image").size, (Vec2{200, 200}));
+
+  Tap("BossBattleEnd/Return");
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "story");
+  TapThroughStory();
+  EXPECT_EQ(returns, 1);
+  EXPECT_EQ(Reports(), 1);
+  EXPECT_FALSE(Visible("Story"));
+}
+
+TEST_F(OutcomeTest, ALossLeadsStraightBackOnce) {
+  Begin(FullParty(), {{"rapid", 1}, {"atk", 1'000'000}, {"entire_prob", 10000}});
+  Press(CentreOf(Find("Summon1")));
+  MoveTo(kOpenWater);
+  WaitForResult();
+  Release();  // Too late.
+  EXPECT_FALSE(Visible("SummonAtack00"));
+  EXPECT_EQ(Peer().Sent("boss/lost").at(0).at("use_items"), "");
+  const Vec2 button = CentreOf(Find("BossBattleEnd/Return"));
+  for (int tap = 0; tap < 5; ++tap) TapAt(button);
+  Wait(1);
+  EXPECT_EQ(returns, 1);
+  EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(OutcomeTest, ASummonDroppedDuringTheIntroWinsOnce) {
+  hasIntro = true;
+  Begin(FullParty(), {{"hp", 1}, {"rapid", 1}, {"atk", 1'000'000}, {"entire_prob", 10000}});
+  Drop(*this, "Summon1", kOpenWater);
+  Wait(2.3f);
+  EXPECT_FALSE(Find("BossBattle").Get<BossBattle>().IsRunning());
+  WaitForResult();
+  Wait(5);
+  EXPECT_EQ(Peer().Sent("boss/defeat").size(), 1);
+  EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(OutcomeTest, AnItemLetGoDuringTheBossesFallIsNotSpent) {
+  Begin(FullParty(), {{"hp", 1}});
+  TapAt({});
+  Press(CentreOf(Find("Item2")));
+  MoveTo(kOpenWater);
+  Wait(1);
+  Release();
+  WaitForResult();
+  EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "");
+}
+
+TEST_F(OutcomeTest, AFailedReportCanBeSentAgainOrGivenUp) {
+  Peer().Next("boss/defeat", Answer::CutOffAfterServer());
+  Peer().Next("boss/defeat", Answer::Without("bonus"));
+  Begin(FullParty(), {{"hp", 1}});
+  TapAt({});
+  for (int failure = 0; failure < 2; ++failure) {
+    CloseError();
+    TapText("送る");
+  }
+  WaitForResult();
+  EXPECT_TRUE(Shows("大勝利"));
+  EXPECT_EQ(FindAll("BossBattleEnd").size(), 1);
+
+  Peer().Next("boss/defeat", Answer::Refusal("だめだ"));
+  Begin(FullParty(), {{"hp", 1}});
+  TapAt({});
+  CloseError();
+  TapText("あきらめる");
+  EXPECT_EQ(returns, 1);
+}
+
+TEST_F(OutcomeTest, ABattleThatCannotLoadHandsBack) {
+  const Answer noParty = Answer::Edited([](const JsonValue& reply) {
+    for (const JsonValue& slot : reply["deck"]) slot.Clear();
+  });
+  for (const Answer& answer : {Answer::CutOff(), Answer::Without("comments"), noParty}) {
+    StartAtTitle(FullParty());
+    Peer().Next("boss/get_boss_and_deck", answer);
+    returns = 0;
+    OpenBattle(*this, 1, [&] { ++returns; });
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(Shell().IsLoading());
+  }
+}
+
+TEST_F(OutcomeTest, TheLastBossLeadsToTheEnding) {
+  StartAtTitle(Player().WithEverything());
+  RigBoss(*this, {{"hp", 1}});
+  OpenBattle(*this, 17, [&] { ++returns; });
+  Drop(*this, "Summon1", kOpenWater);
+  WaitForResult();
+  Tap("BossBattleEnd/Return");
+  EXPECT_TRUE(Visible("Ending15"));
+  TapThroughStory();
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(Visible("Ending15"));
+}
+
+}  // namespace
+
+}  // namespace urchin::test
