@@ -10,7 +10,8 @@ Answer WithEmpty(std::string key) {
 }  // namespace
 
 TOUR(Heaven) {
-  StartInScene(Player().WithNotes(12), "Heaven");
+  StartAtHome(Player().WithNotes(12));
+  Tap("HeavenButton");
   Shot("heaven");
   Tap("TradeButton");
   Shot("heaven-trade");
@@ -44,7 +45,8 @@ TOUR(Heaven) {
 }
 
 TOUR(Lab) {
-  StartInScene(Player(), "Heaven");
+  StartAtHome(Player());
+  Tap("HeavenButton");
   Tap("LabButton");
   Shot("lab");
   Tap("SoundOffButton");
