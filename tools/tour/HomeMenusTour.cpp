@@ -41,7 +41,7 @@ TOUR(Quests) {
 
 TOUR(Presents) {
   StartAtHome(Player().WithPresents(6));
-  for (const int slot : {3, 6}) AskServer("user/add_login_bonus", {{"num", slot}});
+  AskServer("user/add_login_bonus", {{"num", 3}});
   Tap("PresentButton");
   CloseDialog();
   Shot("presents");
