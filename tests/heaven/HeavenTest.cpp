@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/net/Form.h"
+#include "engine/scene/Binder.h"
 #include "framework/sound/SocialSound.h"
 #include "platform/Platform.h"
 #include "support/GameTest.h"
@@ -85,6 +86,26 @@ TEST_F(HeavenTest, ASceneThatCannotBeHadLeadsToTheTitle) {
   StartInHeaven();
   CloseDialog();
   WaitUntil([&] { return CanTap("TapArea"); });
+}
+
+TEST_F(HeavenTest, TheMusicReturnsAfterTheShop) {
+  StartInHeaven();
+  Tap("ShopButton");
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "shop");
+  Tap("Return");
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "heaven");
+  EXPECT_TRUE(CanTap("ShopButton"));
+}
+
+TEST_F(HeavenTest, TheTrialDrawDescribesItsAuraOrTheLackOfCans) {
+  StartInHeaven(Player().WithMoney(5));
+  const Action draw = Scope{Find("Controller"), Find("Controller")}.Handler("HeavenController.OnClickGachaButton");
+  for (const char* expected : {"回, 属性:", "うに缶が足りません。"}) {
+    draw();
+    Settle();
+    EXPECT_TRUE(Shows(expected));
+    CloseDialog();
+  }
 }
 
 TEST_F(HeavenTest, NotesAreTradedUntilTheServerRefuses) {
