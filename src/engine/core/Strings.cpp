@@ -30,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string_view::npos) return {};
+  if (first == std::string_view::npos) return text.substr(0, 0);
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
