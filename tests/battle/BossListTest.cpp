@@ -82,6 +82,21 @@ TEST_F(BossListTest, TheChooserPassesOverAPartyWhoseUrchinsAreGone) {
   EXPECT_FALSE(Visible("Summon1"));
 }
 
+TEST_F(BossListTest, TheBattleGetsThePartysNumberAndKeepsTheAdvertsAway) {
+  StartAtHome(Player().WithUni(1).WithDeck(1, {1}).WithDeck(3, {1}));
+  Tap("BossButton");
+  Tap(Row(0));
+  Tap("RightArrow");
+  ASSERT_TRUE(Shows("広告"));
+  Tap("TryButton");
+  const auto sent = Peer().Sent("boss/get_boss_and_deck").at(0);
+  EXPECT_EQ(sent.at("boss_id"), "1");
+  EXPECT_EQ(sent.at("num"), "3");
+  EXPECT_FALSE(Visible("BossTop"));
+  EXPECT_FALSE(Shows("広告"));
+  EXPECT_FALSE(Shell().enabledInterstitial);
+}
+
 TEST_F(BossListTest, TheListWorksOnAfterAnyOfItsPagesFailsToLoad) {
   StartInScene(Player(), "Boss");
   const std::pair<const char*, Node*> ways[] = {{"user/get_decks", &Row(0)},

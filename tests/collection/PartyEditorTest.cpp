@@ -53,7 +53,10 @@ class PartyEditorTest : public GameTest {
 };
 
 TEST_F(PartyEditorTest, TwoPartiesAreBuiltSavedAndFoundAgainAfterARestart) {
-  StartInEditor(Collector().WithItem(1).WithItem(3));
+  StartAtHome(Collector().WithItem(1).WithItem(3));
+  Tap("UniButton");
+  CloseDialog();
+  Tap("DeckButton");
   Put("Uni1", "UniDeckSelectList", 2);
   Put("Uni5", "UniDeckSelectList", 1);
   Put("Item2Button", "UniDeckItemList", 1);
@@ -65,14 +68,22 @@ TEST_F(PartyEditorTest, TwoPartiesAreBuiltSavedAndFoundAgainAfterARestart) {
       Save(),
       (Fields{
           {"1", "3,0,0,0,2,0,3,0,0"}, {"2", ""}, {"3", "0,3,0,0,0,0,0,2,0"}, {"add_aura", ""}, {"remove_aura", ""}}));
-  EXPECT_EQ(std::tuple(loads, returns, closes), std::tuple(1, 1, 0));
   EXPECT_FALSE(Visible("UniDeck"));
+  EXPECT_TRUE(CanTap("DeckButton"));
 
   Restart();
-  OpenEditor();
+  EnterHome();
+  Tap("SummonButton");
+  CloseDialog();
+  Tap("DeckButton");
   EXPECT_TRUE(IsShown("Uni5/Mask") && IsShown("Item2"));
   EXPECT_FALSE(IsShown("Uni2/Mask") || IsShown("Item1") || IsShown("Summon1"));
   EXPECT_EQ(TextOf("Uni2/HpText"), "-");
+
+  Put("Uni2", "UniDeckSelectList", 0);
+  Tap("CloseButton");
+  EXPECT_EQ(Peer().Sent("user/save_decks").back().at("1"), "3,1,0,0,2,0,3,0,0");
+  EXPECT_TRUE(CanTap("SummonButton"));
 }
 
 TEST_F(PartyEditorTest, OnlyAChangedChoiceOrTheUrchinPickerCausesASave) {
@@ -155,6 +166,22 @@ TEST_F(PartyEditorTest, OnlyTheLastAuraChangeOfAnUrchinIsSaved) {
   const Fields form = Save();
   EXPECT_EQ(form.at("add_aura"), "1:2,3:1");
   EXPECT_EQ(form.at("remove_aura"), "2");
+}
+
+TEST_F(PartyEditorTest, ADragTurnsThePartyOrScrollsTheGridWithoutChoosing) {
+  StartInEditor(Player().WithEverything());
+  const Vec2 slot = CentreOf(Find("Uni2"));
+  Drag(slot, slot - Vec2{200, 0});
+  Wait(1);
+  EXPECT_EQ(TextOf("PageText"), "2/3");
+  EXPECT_FALSE(Visible("UniDeckSelect"));
+
+  Tap("Uni1");
+  const Node& cell = *FindAll("UniDeckSelectList").at(10);
+  const Vec2 from = CentreOf(cell);
+  Drag(from, from + Vec2{0, 200});
+  EXPECT_GT(CentreOf(cell).y, from.y + 100);
+  EXPECT_TRUE(Visible("Detail/Empty"));
 }
 
 TEST_F(PartyEditorTest, TheAuraTabWantsAnUrchinFirst) {

@@ -1,14 +1,13 @@
-#include "collection/party/UniDeck.h"
-#include "framework/ui/PrefabManager.h"
 #include "tour/Tour.h"
 
 namespace urchin::test {
 namespace {
 
 void OpenEditor(Tour& tour, const PlayerSeed& player) {
-  tour.StartAtTitle(player);
-  tour.Open<UniDeck>(PrefabManager::UniDeck()).Init({}, {}, [] {});
-  tour.Settle();
+  tour.StartAtHome(player);
+  tour.Tap("UniButton");
+  tour.CloseDialog();
+  tour.Tap("DeckButton");
   tour.Wait(1);
 }
 
@@ -20,6 +19,10 @@ TOUR(Party) {
   Tap("Uni1");
   Wait(2);
   Shot("party-uni-picker");
+  Wheel({0, -200}, -20);
+  Wait(1);
+  Shot("party-uni-picker-taken");
+  Tap("UniButton");
   Tap(*FindAll("UniDeckSelectList").front());
   Tap("AuraButton");
   Wait(1);

@@ -144,14 +144,19 @@ void UniDeck::DecideUni(const std::string& id, const AuraChanges& pickersChanges
 
 void UniDeck::DecideItem(const std::string& id) {
   UniDeckList& row = ChangeSlot(kItemSlots, id);
-  const std::string picture = row.SetItem(currentU - 1, id, roster.itemsData);
-  if (!picture.empty()) LoadLatest(row.GetItemImage(currentU - 1), picture);
+  LoadAtOnce(row.GetItemImage(currentU - 1), row.SetItem(currentU - 1, id, roster.itemsData));
 }
 
 void UniDeck::DecideSummon(const std::string& id) {
   UniDeckList& row = ChangeSlot(kSummonSlots, id);
-  const std::string picture = row.SetSummon(currentU - 1, id, roster.summonsData);
-  if (!picture.empty()) LoadLatest(row.GetSummonImage(currentU - 1), picture);
+  LoadAtOnce(row.GetSummonImage(currentU - 1), row.SetSummon(currentU - 1, id, roster.summonsData));
+}
+
+void UniDeck::LoadAtOnce(ImageLoader& image, const std::string& fileName) {
+  if (fileName.empty()) return;
+  LoadLatest(image, fileName);
+  // The slot's former picture may still be waiting in the chain, and must not be the last to arrive.
+  if (pictures.IsLoading()) pictures.Add(image, fileName);
 }
 
 void UniDeck::OnClickReturnButton(bool _close) {

@@ -39,6 +39,7 @@ class UniDeck : public Component {
   void DecideItem(const std::string& id);
   void DecideSummon(const std::string& id);
   UniDeckList& ChangeSlot(const SlotKind& kind, const std::string& id);
+  void LoadAtOnce(ImageLoader& image, const std::string& fileName);
 
   // The pickers cover this page without changing it, so there is nothing to restore.
   void OnReturnFromSelect() {}
