@@ -44,8 +44,11 @@ TEST_F(GachaTest, RunShortBuyAPackComeBackAndDraw) {
   ChoosePack();
   Tap("BuyButton");
   CloseDialog();
+  Tap("RuleButton");
+  Tap("PaymentRule/Return");
   Tap("ShopPayment/Return");
   EXPECT_EQ(CansShown(), "9");
+  EXPECT_FALSE(Visible("MenuBanner"));
 
   Peer().Next("gacha/exec", Answer::Edited([](const JsonValue& reply) {
                 reply.Set("type", "1");

@@ -1,6 +1,5 @@
 #include "engine/storage/Files.h"
 #include "heaven/ShopFixture.h"
-#include "heaven/purchase/Purchaser.h"
 #include "platform/DesktopStore.h"
 #include "platform/Platform.h"
 

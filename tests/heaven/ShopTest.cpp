@@ -28,6 +28,21 @@ TEST_F(ShopTest, ATonicBoughtFromHomeIsOnTheFieldAfterwards) {
   EXPECT_EQ(SocialSound::Instance().SoundName(), "main");
 }
 
+TEST_F(ShopTest, ATonicBoughtFromHeavenIsOnTheFieldAfterwards) {
+  StartAtHome(Player().WithMoney(10).WithTickets(1));
+  Tap("HeavenButton");
+  EnterHub();
+  Tap("ItemShopButton");
+  Tap(FindAll("ShopItemShopList").at(2)->Find("Button"));
+  TapText("はい");
+  CloseDialog();
+  Tap("ShopItemShop/Return");
+  Tap("ShopPage/Top/Return");
+  EXPECT_EQ(SocialSound::Instance().SoundName(), "heaven");
+  Tap("Return");
+  EXPECT_TRUE(Shows("×7"));
+}
+
 TEST_F(ShopTest, TheNoteIsATicketButNoTonic) {
   StartInShop(Player().WithMoney(7), "ItemShopButton");
   Peer().Next("product/buy_item", Answer::Edited([](const JsonValue& reply) { reply["item"].Set("id", "1"); }));

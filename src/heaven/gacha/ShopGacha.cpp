@@ -62,6 +62,12 @@ void ShopGacha::OnClickProbabilityButton() {
 
 void ShopGacha::OnReturnFromProbability() { SocialInfo::Instance().ShowBanner(); }
 
+void ShopGacha::OnReturnFromPayment() {
+  CanShop::OnReturnFromPayment();
+  // The payment rules bring the second banner back, and from the start-up notice it would stay over the field.
+  SocialInfo::Instance().HideMyAd();
+}
+
 void ShopGacha::OnClickGachaButton() {
   SocialInfo::Instance().ServiceWithLoading("gacha/exec", {}, Callback(this, &ShopGacha::OnSuccessGacha),
                                             Callback(this, &ShopGacha::DiscardResult));

@@ -21,6 +21,7 @@ class ShopGacha : public CanShop {
   void OnSuccessLoad(const JsonValue& result);
   void OnClickProbabilityButton();
   void OnReturnFromProbability();
+  void OnReturnFromPayment() override;
 
   void OnClickGachaButton();
   void OnSuccessGacha(const JsonValue& result);

@@ -16,6 +16,7 @@ class CanShop : public Component {
   /// The replies to purchases carry no balance, so the page keeps the count.
   void Spend(int price);
   void ShowMoney();
+  virtual void OnReturnFromPayment();
   void OnClickReturnButton();
 
   Ref<Text> moneyText;
@@ -24,7 +25,6 @@ class CanShop : public Component {
  private:
   void GoToPayment();
   void OnCompleteLoadPayment();
-  void OnReturnFromPayment();
 
   Ref<Node> payment;
 };
