@@ -88,6 +88,17 @@ TEST_F(GachaTest, OnlyASingleDrawAnnouncesItsNote) {
   EXPECT_EQ(CansOnServer(), "0");
 }
 
+TEST_F(GachaTest, EveryDuplicateInTheGridIsANoteToTrade) {
+  PlayerSeed player = Player().WithMoney(45);
+  for (int id = 1; id <= 10; ++id) player.WithSummon(id);
+  StartInShop(player, "GachaButton");
+  Draw("Gacha10Button");
+  const int notes = static_cast<int>(FindAll("TicketImage").size());
+  EXPECT_GT(notes, 0);
+  EXPECT_EQ(AskServer("trade/gets")["ticket_count"].Int(), notes);
+  EXPECT_EQ(AskServer("user/get_auras")["auras"].Count(), 10 - notes);
+}
+
 TEST_F(GachaTest, ShortAndBrokenResultsLetThePlayerGoOn) {
   StartInShop(Player().WithMoney(50), "GachaButton");
   Peer().Next("gacha/exec10", Answer::Edited([](const JsonValue& reply) { Shorten(reply, "results", 3); }));
@@ -121,6 +132,18 @@ TEST_F(GachaTest, AShortLineUpShowsWhatThereIs) {
     }
     Tap("ShopGacha/Return");
   }
+}
+
+TEST_F(GachaTest, TheMiddleItemOpensItsCard) {
+  StartInShop(Player(), "GachaButton");
+  Tap("Detail");
+  Tap("SummonDetail/Return");
+  AutoSlideShow& carousel = Find("Carousel").Get<AutoSlideShow>();
+  carousel.SetEnabled(false);
+  for (int page = carousel.Page(); page >= 0; --page) Tap("LeftArrow");
+  EXPECT_TRUE(Find("Main/GachaItem/Image").Get<ImageLoader>().FileName().ends_with("_gacha.png"));
+  Tap("Detail");
+  EXPECT_TRUE(Visible("UniAuraDetail"));
 }
 
 TEST_F(GachaTest, TheStartUpNoticeLeadsToTheGachaAndClosesWithIt) {

@@ -75,6 +75,9 @@ TOUR(Gacha) {
   Tap("LeftArrow");
   Wait(0.3f);
   Shot("gacha-aura");
+  Tap("Detail");
+  Shot("gacha-card");
+  Tap("Return");
   Tap("ProbabilityButton");
   Shot("gacha-odds");
   Tap("GachaProbability/Return");

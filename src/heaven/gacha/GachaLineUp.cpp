@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "collection/books/SummonDetail.h"
+#include "collection/books/UniAuraDetail.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "framework/shell/SocialInfo.h"
@@ -82,6 +84,17 @@ void GachaLineUp::OnClickLeftButton() { slideshow->MoveLeft(); }
 
 void GachaLineUp::OnClickRightButton() { slideshow->MoveRight(); }
 
-void GachaLineUp::OnClickDetail() {}
+void GachaLineUp::OnClickDetail() {
+  constexpr bool kIsVisible = false;  // The card gives a silhouette only.
+  const JsonValue& entry = datas.at(slideshow->Page());
+  Node& canvas = *SocialInfo::Instance().frontCanvas;
+  if (entry["type"].Text() == "aura") {
+    detail = Instantiate(PrefabManager::UniAuraDetail(), canvas);
+    detail->Get<UniAuraDetail>().Init(entry, {}, kIsVisible);
+  } else {
+    detail = Instantiate(PrefabManager::SummonDetail(), canvas);
+    detail->Get<SummonDetail>().Init(entry, {}, kIsVisible);
+  }
+}
 
 }  // namespace urchin

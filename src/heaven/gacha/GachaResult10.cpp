@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
 #include "framework/ui/PrefabManager.h"
+#include "framework/ui/RarityStars.h"
 #include "heaven/gacha/DrawKind.h"
 
 namespace urchin {
@@ -29,6 +30,7 @@ void GachaResult10::Fill(Node& cell, const JsonValue& draw) {
   cell.Find("TicketImage").SetActive(kind == DrawKind::Note);
   cell.Find<RawImage>("Image").color = PictureColorOf(kind);
   cell.Find<RawImage>("Icon").texture = PrefabManager::GetUniAttributeIcon(result["attribute"].Int());
+  RarityStars::Place(cell.Find("Rare"), result["rare"].Int());
   pictures.Add(cell.Find<ImageLoader>("Image"), result["filename"].Text());
 }
 
