@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "battle/story/Ending15.h"
+#include "battle/story/Story.h"
+#include "engine/storage/Files.h"
 #include "support/BattleSteps.h"
 #include "tour/Tour.h"
 
@@ -22,9 +24,10 @@ void Film(Tour& tour, std::string_view name, std::initializer_list<int> frames) 
 }  // namespace
 
 TOUR(BattleWon) {
-  StartAtTitle(Player().WithUni(1, 1, 9).WithUni(2, 1, 9).WithUni(3, 1, 9).WithDeck(1, {1, 2, 3}));
-  OpenBattle(*this, 1);
-  Film(*this, "hint", {35, 125});
+  StartInScene(Player().WithUni(1, 1, 9).WithUni(2, 1, 9).WithUni(3, 1, 9).WithDeck(1, {1, 2, 3}), "Boss");
+  Tap(*FindAll("BossTopList").front());
+  Tap("TryButton");
+  Film(*this, "hint", {15, 105});
   Wait(2);
   Scribble(*this, 70);
   Shot("battle-first-party");
@@ -87,6 +90,26 @@ TOUR(BattleAttributes) {
     Drop(*this, "Summon1", {});
     const std::string name = fmt::format("summon-{}", attribute);
     attribute == 0 ? Film(*this, name, {20, 80, 170}) : Film(*this, name, {80});
+  }
+}
+
+TOUR(BattleLongestLines) {
+  std::map<std::string, JsonValue> longest;
+  for (const JsonValue& boss : JsonValue::Parse(*ReadFile(InstallFolder() / "content/stories/bosses.json"))) {
+    for (const JsonValue& line : boss["story"]) {
+      JsonValue& held = longest.try_emplace(line["chara"].Text(), line).first->second;
+      if (line["content"].Text().size() > held["content"].Text().size()) held = line;
+    }
+  }
+  StartAtTitle(Player());
+  Shell().HideBanner();
+  Open<Story>(PrefabManager::Story())
+      .Init(JsonValue::MakeArray({longest["god"], longest["man"], longest["narration"]}), {});
+  Wait(1);
+  for (const char* speaker : {"god", "man", "narration"}) {
+    TapAt({});
+    Wait(1.2f);
+    Shot(fmt::format("story-longest-{}", speaker));
   }
 }
 

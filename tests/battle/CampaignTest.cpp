@@ -1,0 +1,60 @@
+#include "BattleFixture.h"
+#include "framework/scenes/PageManager.h"
+
+namespace urchin::test {
+namespace {
+
+/// Battles reached the player's way, against the bosses as the server has them.
+class CampaignTest : public BattleFixture {
+ protected:
+  void Challenge(int row) {
+    Tap(*FindAll("BossTopList").at(row));
+    Tap("TryButton");
+  }
+  bool IsLocked(int row) { return FindAll("BossTopList").at(row)->Find("Lock").IsActive(); }
+  bool IsOnTheList() { return !FindAll("BossTopList").empty() && !PageManager::Instance().IsCovered(); }
+};
+
+TEST_F(CampaignTest, ANewPartyBeatsTheFirstBossAndThenLosesToTheNextByIdling) {
+  StartAtHome(Player().WithUni(1).WithUni(2).WithItem(1).WithDeck(1, {1, 2}, {1}));
+  Shell().SetIsEnabledAd(false);
+  Tap("BossButton");
+  WaitUntil([&] { return IsOnTheList(); });
+  ASSERT_TRUE(IsLocked(1));
+  Challenge(0);
+  WaitUntil([&] { return Member(0).hp < Member(0).hpMax || Member(1).hp < Member(1).hpMax; });
+  Drop(*this, "Item1", Member(0).node().position);
+  Scribble(*this, 3000, [&] { return !Boss().IsLiving(); });
+  WaitForResult();
+  Tap("BossBattleEnd/Return");
+  bool wasRead = false;
+  for (int tap = 0; tap < 1000 && !PageManager::Instance().IsCovered(); ++tap) {
+    TapAt({});
+    wasRead |= Shows("見たか下民。");
+  }
+  EXPECT_TRUE(wasRead);
+  WaitUntil([&] { return IsOnTheList(); });
+  EXPECT_FALSE(IsLocked(1));
+
+  Challenge(1);
+  EXPECT_FALSE(Visible("BattleGod"));
+  EXPECT_FALSE(Visible("Item1"));
+  WaitUntil([&] { return Shows("全滅"); }, 60);
+  Tap("BossBattleEnd/Return");
+  WaitUntil([&] { return IsOnTheList(); });
+  EXPECT_TRUE(FindAll("BossBattle").empty());
+}
+
+TEST_F(CampaignTest, TheListComesBackWhenTheBattleCannotLoad) {
+  StartInScene(FullParty(), "Boss");
+  Peer().Next("boss/get_boss_and_deck", Answer::CutOff());
+  Challenge(0);
+  CloseDialog();
+  WaitUntil([&] { return IsOnTheList(); });
+  Challenge(0);
+  EXPECT_TRUE(Visible("BattleGod"));
+}
+
+}  // namespace
+
+}  // namespace urchin::test
