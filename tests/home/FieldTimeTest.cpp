@@ -76,5 +76,25 @@ TEST_F(FieldTimeTest, AtMostTwelveHoursAreReplayedAtTheStart) {
   EXPECT_EQ(Growth().uniCount, kFieldSlots);
 }
 
+TEST_F(FieldTimeTest, TheGodsWorkDuringAPauseWaitsForTheRoadAndIsReportedOnce) {
+  StartWith({}, Regular().WithGodEntrusted());
+  Growth().kamiRestTime = GrowthConfig::kamiTime;
+  Peer().Next("user/save", Answer::Held());
+  Pause();
+  SkipTime(4 * kTicksPerHour);
+  Resume();
+  WaitUntil([] { return Growth().isActive; });
+  EXPECT_NEAR(Growth().workingTime, GrowthConfig::kamiTime, GrowthConfig::split);
+  EXPECT_TRUE(Peer().Sent("user/add_gods2").empty());
+  Peer().Release();
+  Settle();
+  EXPECT_TRUE(Visible("WorkingOfGod"));
+
+  StopEngine();
+  Start();
+  EnterHome();
+  EXPECT_EQ(Peer().Sent("user/add_gods2").size(), 1U);
+}
+
 }  // namespace
 }  // namespace urchin::test
