@@ -103,6 +103,22 @@ TEST_F(FieldSaveTest, LeavingForTheTitleSavesTheFieldAndClosingThereStillFlushes
   EXPECT_EQ(RipeCount(), 1);
 }
 
+TEST_F(FieldSaveTest, ClosingAtAnyMomentOnTheWayToAPageOrSceneNeitherLosesNorRepeatsAHarvest) {
+  for (const char* button : {"HeavenButton", "ShopButton"}) {
+    for (const int frames : {0, 1, 10, 18, 19, 20, 22, 60}) {
+      SCOPED_TRACE(testing::Message() << button << " " << frames);
+      StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+      Touch(kLeft);
+      TapAt(CentreOf(Find(button)));
+      Step(frames);
+      Quit();
+      ComeBack();
+      EXPECT_EQ(Shell().Coin, kReward1);
+      EXPECT_EQ(RipeCount(), 1);
+    }
+  }
+}
+
 TEST_F(FieldSaveTest, ClosingDuringTheCatchUpLosesNoTime) {
   StartWith({});
   Quit();
