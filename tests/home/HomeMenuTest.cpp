@@ -30,6 +30,16 @@ TEST_F(HomeMenuTest, TheStartShowsRouletteNewsLineUpAndBossInTurn) {
   EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(HomeMenuTest, AStartUpPageWithBrokenDataIsPassedOver) {
+  Peer().Next("top/top", Answer::Edited([](const JsonValue& reply) {
+                for (const char* list : {"login_bonus", "news"}) reply[list][0].Clear();
+                reply["gacha"].Clear();
+              }));
+  StartAtHome(Player().WithLoginBonus().WithNews());
+  EXPECT_TRUE(IsRunning());
+  EXPECT_TRUE(CanTap("BossButton"));
+}
+
 TEST_F(HomeMenuTest, EveryPageButTheGiftsFollowsAFlushAndOnlyTheFirstGetsTheHint) {
   StartWith({}, Regular().WithPresents(1));
   size_t flushes = 0;

@@ -148,17 +148,35 @@ void GrowthController::OnCompleteInit() {
   SetLoginBonus();
 }
 
+template <class Page>
+void GrowthController::OpenStartupPage(const Prefab& prefab, void (Page::*init)(const JsonValue&, Action),
+                                       const JsonValue& data, const Action& onReturn) {
+  try {
+    (MakePage<Page>(prefab).*init)(data, onReturn);
+  } catch (const JsonError& error) {
+    LogError(error.what());
+    page->Destroy();
+    onReturn();
+  }
+}
+
 void GrowthController::SetLoginBonus() {
   if (!enabledBonus) return SetNews();
   GrowthInfo::Instance().theWorld = true;
-  MakePage<LoginBonus>(PrefabManager::LoginBonus()).Init(bonusItems, Callback(this, &GrowthController::SetNews));
+  OpenStartupPage(PrefabManager::LoginBonus(), &LoginBonus::Init, bonusItems,
+                  Callback(this, &GrowthController::OnReturnFromLoginBonus));
+}
+
+void GrowthController::OnReturnFromLoginBonus() {
+  GrowthInfo::Instance().theWorld = false;
+  SetNews();
 }
 
 void GrowthController::SetNews() {
   if (!hasNews) return SetGachaInfo();
   GrowthInfo::Instance().theWorld = true;
   SocialInfo::Instance().HideBanner();
-  MakePage<News>(PrefabManager::News()).Init2(news, Callback(this, &GrowthController::OnReturnFromNews));
+  OpenStartupPage(PrefabManager::News(), &News::Init2, news, Callback(this, &GrowthController::OnReturnFromNews));
 }
 
 void GrowthController::OnReturnFromNews() {
@@ -170,7 +188,7 @@ void GrowthController::OnReturnFromNews() {
 void GrowthController::SetGachaInfo() {
   if (!enabledBonus) return SetEventBoss();
   GrowthInfo::Instance().isGrowth = false;
-  MakePage<GachaInfo>(PrefabManager::GachaInfo()).Init(gacha, Callback(this, &GrowthController::SetEventBoss));
+  OpenStartupPage(PrefabManager::GachaInfo(), &GachaInfo::Init, gacha, Callback(this, &GrowthController::SetEventBoss));
 }
 
 void GrowthController::SetEventBoss() {

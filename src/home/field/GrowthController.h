@@ -31,11 +31,16 @@ class GrowthController : public BaseController {
 
   // The start-up dialogs, in their order. Each passes on at once when it has nothing to show.
   void SetLoginBonus();
+  void OnReturnFromLoginBonus();
   void SetNews();
   void OnReturnFromNews();
   void SetGachaInfo();
   void SetEventBoss();
   void OnCompleteAppearBoss();
+  /// A page whose data lacks something is passed over.
+  template <class Page>
+  void OpenStartupPage(const Prefab& prefab, void (Page::*init)(const JsonValue&, Action), const JsonValue& data,
+                       const Action& onReturn);
 
   void SeNewBoss(int count);
   void SetPresent();
