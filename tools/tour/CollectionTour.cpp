@@ -46,7 +46,7 @@ void Evolve(Tour& tour, const std::string& prefix) {
   tour.TapAt(Tour::CentreOf(tour.Find("ExecuteButton")));
   tour.WaitUntil([&] { return tour.Visible("CompleteButton"); });
   int frame = 0;
-  for (const int next : {30, 60, 84, 96, 140, 192, 290}) {
+  for (const int next : {30, 60, 84, 92, 120, 152, 192, 290}) {
     tour.Step(next - std::exchange(frame, next));
     tour.Shot(fmt::format("{}-{:03}", prefix, frame));
   }
