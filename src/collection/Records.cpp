@@ -4,21 +4,21 @@
 
 namespace urchin {
 
-bool IsAtLastLevel(const JsonValue& uni) { return uni["n_count"].Int() == 0; }
+bool IsAtLastLevel(const UniRecord& uni) { return uni["n_count"].Int() == 0; }
 
-std::string UniPictureOf(const JsonValue& uni) { return Util::GetUniImage(uni["filename"].Text(), uni["rank"].Int()); }
+std::string UniPictureOf(const UniRecord& uni) { return Util::GetUniImage(uni["filename"].Text(), uni["rank"].Int()); }
 
-std::string UniIconOf(const JsonValue& uni) {
+std::string UniIconOf(const UniRecord& uni) {
   return Util::GetUniIconImage(uni["filename_icon"].Text(), uni["rank"].Int());
 }
 
-std::string CellLevelOf(const JsonValue& uni) {
+std::string CellLevelOf(const UniRecord& uni) {
   return "Lv <color=yellow>" + (IsAtLastLevel(uni) ? "MAX" : uni["level"].Text()) + "</color>";
 }
 
-std::string CardLevelOf(const JsonValue& uni) { return "<color=white>Lv</color>" + uni["level"].Text(); }
+std::string CardLevelOf(const UniRecord& uni) { return "<color=white>Lv</color>" + uni["level"].Text(); }
 
-std::string PaceOf(const JsonValue& uni) { return "1/" + uni["rapid"].Text() + "回"; }
+std::string PaceOf(const UniRecord& uni) { return "1/" + uni["rapid"].Text() + "回"; }
 
 std::string HeldCountOf(const JsonValue& item) { return "×" + item["count"].Text(); }
 

@@ -11,19 +11,29 @@
 
 namespace urchin {
 
+using UniRecord = JsonValue;                ///< An owned sea urchin.
+using AuraRecord = JsonValue;               ///< An owned aura. The gacha's line-up has the same display keys.
+using SummonRecord = JsonValue;             ///< An owned summoned beast; likewise.
+using BattleItemRecord = JsonValue;         ///< A kind of battle item, with the number held.
+using MaterialRecord = JsonValue;           ///< A kind of evolution material, with the number held.
+using NecessaryMaterialRecord = JsonValue;  ///< A material that an evolution takes: "own" against "count".
+using DeckRecord = JsonValue;               ///< A party: ids by slot, "0" where a slot is empty.
+using SeriesRecord = JsonValue;             ///< The name of a series of species.
+using UniRankRecord = JsonValue;            ///< The stage reached with a species.
+
 /// The last evolution stage.
 inline constexpr int kMaxRank = 3;
 
-/// Whether a UniRecord stands at the last level of its stage.
-bool IsAtLastLevel(const JsonValue& uni);
-/// The file names of a UniRecord's picture and icon at its present stage.
-std::string UniPictureOf(const JsonValue& uni);
-std::string UniIconOf(const JsonValue& uni);
-/// A UniRecord's level as a grid cell shows it, and as a card does.
-std::string CellLevelOf(const JsonValue& uni);
-std::string CardLevelOf(const JsonValue& uni);
+/// Whether a sea urchin stands at the last level of its stage.
+bool IsAtLastLevel(const UniRecord& uni);
+/// The file names of a sea urchin's picture and icon at its present stage.
+std::string UniPictureOf(const UniRecord& uni);
+std::string UniIconOf(const UniRecord& uni);
+/// A sea urchin's level as a grid cell shows it, and as a card does.
+std::string CellLevelOf(const UniRecord& uni);
+std::string CardLevelOf(const UniRecord& uni);
 /// "1/3回": the sea urchin attacks once in that many shots.
-std::string PaceOf(const JsonValue& uni);
+std::string PaceOf(const UniRecord& uni);
 
 /// "×3", for a BattleItemRecord or a MaterialRecord.
 std::string HeldCountOf(const JsonValue& item);

@@ -15,13 +15,13 @@ void SummonBook::Init(Action _onCompleteLoadPage, Action _onReturn) {
 
 void SummonBook::OnSuccessGetUnis(const JsonValue& result) {
   const JsonValue summosData = result["summons"];
-  for (const JsonValue& summon : summosData) {
+  for (const SummonRecord& summon : summosData) {
     AddRareCell(PrefabManager::SummonList(), summon, Callback(this, &SummonBook::OnClickItem, summon));
   }
   pictures.Start();
 }
 
-void SummonBook::OnClickItem(const JsonValue& summon) {
+void SummonBook::OnClickItem(const SummonRecord& summon) {
   OpenCard<SummonDetail>(PrefabManager::SummonDetail()).Init(summon, {}, /*_isVisible=*/true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/GridPage.h"
+#include "collection/Records.h"
 
 namespace urchin {
 
@@ -11,7 +12,7 @@ class SummonBook : public GridPage {
 
  private:
   void OnSuccessGetUnis(const JsonValue& result);
-  void OnClickItem(const JsonValue& summon);
+  void OnClickItem(const SummonRecord& summon);
 };
 
 }  // namespace urchin

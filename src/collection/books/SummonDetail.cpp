@@ -11,7 +11,7 @@ void SummonDetail::Bind(Binder<SummonDetail>& bind) {
   bind.Inherit<BookCard>().Field("atkText", &SummonDetail::atkText);
 }
 
-void SummonDetail::Init(const JsonValue& summonData, Action _onReturn, bool _isVisible) {
+void SummonDetail::Init(const SummonRecord& summonData, Action _onReturn, bool _isVisible) {
   Present(summonData, std::move(_onReturn));
   atkText->SetText(summonData["atk"].Text() + "V");
   if (!_isVisible) Conceal();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/Records.h"
 #include "collection/books/BookCard.h"
 
 namespace urchin {
@@ -10,7 +11,7 @@ class SummonDetail : public BookCard {
   static void Bind(Binder<SummonDetail>& bind);
 
   /// Unless `_isVisible`, the picture is a silhouette.
-  void Init(const JsonValue& summonData, Action _onReturn, bool _isVisible);
+  void Init(const SummonRecord& summonData, Action _onReturn, bool _isVisible);
 
  private:
   Ref<Text> atkText;

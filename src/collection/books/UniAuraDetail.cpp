@@ -14,7 +14,7 @@ void UniAuraDetail::Bind(Binder<UniAuraDetail>& bind) {
       .Field("restText", &UniAuraDetail::restText);
 }
 
-void UniAuraDetail::Init(const JsonValue& auraData, Action _onReturn, bool _isVisible) {
+void UniAuraDetail::Init(const AuraRecord& auraData, Action _onReturn, bool _isVisible) {
   Present(auraData, std::move(_onReturn));
   atkText->SetText("+" + auraData["atk"].Text() + "%");
   defText->SetText("+" + auraData["def"].Text() + "%");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/Records.h"
 #include "collection/books/BookCard.h"
 
 namespace urchin {
@@ -10,7 +11,7 @@ class UniAuraDetail : public BookCard {
   static void Bind(Binder<UniAuraDetail>& bind);
 
   /// Unless `_isVisible`, the picture is a silhouette.
-  void Init(const JsonValue& auraData, Action _onReturn, bool _isVisible);
+  void Init(const AuraRecord& auraData, Action _onReturn, bool _isVisible);
 
  private:
   Ref<Text> atkText;

@@ -1,5 +1,6 @@
 #include "collection/books/UniBook.h"
 
+#include "collection/Records.h"
 #include "collection/books/UniBookDetail.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
@@ -29,8 +30,8 @@ void UniBook::Init(Action _onCompleteLoadPage, Action _onReturn) {
 }
 
 void UniBook::OnSuccessGetUnis(const JsonValue& result) {
-  for (const JsonValue& entry : result["ranks"]) ranks[entry["uni_id"].Int()] = entry["rank"].Int();
-  for (const JsonValue& entry : result["serieses"]) seriesesData[entry["series_id"].Int()] = entry["name"].Text();
+  for (const UniRankRecord& entry : result["ranks"]) ranks[entry["uni_id"].Int()] = entry["rank"].Int();
+  for (const SeriesRecord& entry : result["serieses"]) seriesesData[entry["series_id"].Int()] = entry["name"].Text();
   LayOutPages(DBManager::Get(
       "SELECT uni_id, name, series, type, ex, reward, attribute, necessary, necessary_count, filename, description "
       "FROM BaseUni"));

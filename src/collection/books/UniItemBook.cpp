@@ -18,8 +18,8 @@ void UniItemBook::Init(Action _onCompleteLoadPage, Action _onReturn) {
 void UniItemBook::OnSuccessGetUnis(const JsonValue& result) {
   const JsonValue battleItemsData = result["battle_items"];
   const JsonValue materialsData = result["materials"];
-  for (const JsonValue& item : battleItemsData) SetList(item);
-  for (const JsonValue& material : materialsData) SetList(material);
+  for (const BattleItemRecord& item : battleItemsData) SetList(item);
+  for (const MaterialRecord& material : materialsData) SetList(material);
   pictures.Start();
 }
 

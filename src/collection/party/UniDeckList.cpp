@@ -20,7 +20,7 @@ URCHIN_COMPONENT(UniDeckList);
 
 void UniDeckList::Bind(Binder<UniDeckList>& bind) { bind.Field("list", &UniDeckList::list); }
 
-void UniDeckList::Fill(const JsonValue& deck, const PartyRoster& roster, PictureChain& pictures) {
+void UniDeckList::Fill(const DeckRecord& deck, const PartyRoster& roster, PictureChain& pictures) {
   FillUnis(deck, roster.unisData, pictures);
   for (int i = 0; i < kItemSlots.count; ++i) {
     const std::string picture = SetItem(i, kItemSlots.IdIn(deck, i + 1), roster.itemsData);
@@ -32,7 +32,7 @@ void UniDeckList::Fill(const JsonValue& deck, const PartyRoster& roster, Picture
   }
 }
 
-void UniDeckList::FillUnis(const JsonValue& deck, const RecordMap& unisData, PictureChain& pictures) {
+void UniDeckList::FillUnis(const DeckRecord& deck, const RecordMap& unisData, PictureChain& pictures) {
   node().Find<Text>("DeckNameText").SetText("パーティ" + deck["num"].Text());
   Set(deck, unisData);
   for (int i = 0; i < kUniSlots.count; ++i) {
@@ -44,7 +44,7 @@ void UniDeckList::FillUnis(const JsonValue& deck, const RecordMap& unisData, Pic
   }
 }
 
-void UniDeckList::Set(const JsonValue& deck, const RecordMap& unisData) {
+void UniDeckList::Set(const DeckRecord& deck, const RecordMap& unisData) {
   for (int i = 0; i < kUniSlots.count; ++i) SetDeck(GetCell(i), kUniSlots.IdIn(deck, i + 1), unisData);
 }
 

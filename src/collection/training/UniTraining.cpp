@@ -10,7 +10,7 @@
 namespace urchin {
 namespace {
 
-void ShowLevel(Node& cell, const JsonValue& uni) {
+void ShowLevel(Node& cell, const UniRecord& uni) {
   cell.Find<Text>("NameText").SetText(CellLevelOf(uni));
   cell.Find("Reached").SetActive(
       GrowthInfo::Instance().CanLevelUp(uni["rank"].Int(), uni["level"].Int(), uni["harvest"].Int()));
@@ -28,7 +28,7 @@ void UniTraining::Init(Action _onCompleteLoadPage, Action _onReturn) {
 void UniTraining::OnSuccessGetUnis(const JsonValue& result) {
   unisData = result["unis"];
   for (int i = 0; i < unisData.Count(); ++i) {
-    const JsonValue uni = unisData[i];
+    const UniRecord uni = unisData[i];
     Node& cell = scroll->Add(PrefabManager::UniTrainingList(), Callback(this, &UniTraining::OnClickUni, i));
     const int attribute = uni["attribute"].Int();
     cell.Find<RawImage>("Back").texture = PrefabManager::GetUniAttributeBack(attribute);

@@ -53,7 +53,7 @@ void UniTrainingDetail::Bind(Binder<UniTrainingDetail>& bind) {
       .Handler("OnClickEvolveButton", &UniTrainingDetail::OnClickEvolveButton);
 }
 
-void UniTrainingDetail::Init(const JsonValue& _uniData, Action _onReturn, bool _reload) {
+void UniTrainingDetail::Init(const UniRecord& _uniData, Action _onReturn, bool _reload) {
   uniData = _uniData;
   onReturn = std::move(_onReturn);
   count = uniData["harvest"].Int();

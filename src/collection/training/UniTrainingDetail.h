@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/Records.h"
 #include "engine/core/JsonValue.h"
 #include "framework/ui/FadingCard.h"
 
@@ -18,7 +19,7 @@ class UniTrainingDetail : public FadingCard {
   static void Bind(Binder<UniTrainingDetail>& bind);
 
   /// With `_reload` the card is on screen already, and does not fade in.
-  void Init(const JsonValue& _uniData, Action _onReturn, bool _reload);
+  void Init(const UniRecord& _uniData, Action _onReturn, bool _reload);
 
  private:
   void ShowPortrait();
@@ -51,7 +52,7 @@ class UniTrainingDetail : public FadingCard {
   Ref<Text> defText;
   Ref<Text> rapidText;
 
-  JsonValue uniData;
+  UniRecord uniData;
   int count = 0;   // Harvests towards the next level.
   int ncount = 0;  // Harvests that it takes; 0 at the last level.
   Ref<Node> confirm;

@@ -37,7 +37,7 @@ void UniTrainingEvolveConfirm::Bind(Binder<UniTrainingEvolveConfirm>& bind) {
       .Handler("PlaySe", &Page::PlaySe);
 }
 
-void UniTrainingEvolveConfirm::Init(const JsonValue& _uniData, Action _onCompleteLoad, Action _onReturn,
+void UniTrainingEvolveConfirm::Init(const UniRecord& _uniData, Action _onCompleteLoad, Action _onReturn,
                                     Delegate<const JsonValue&> _onCompleteEvolve) {
   uniData = _uniData;
   onCompleteLoad = std::move(_onCompleteLoad);
@@ -62,7 +62,7 @@ void UniTrainingEvolveConfirm::OnSuccessGetMaterials(const JsonValue& result) {
   onCompleteLoad();
 }
 
-bool UniTrainingEvolveConfirm::ShowMaterial(int index, const JsonValue& material) {
+bool UniTrainingEvolveConfirm::ShowMaterial(int index, const NecessaryMaterialRecord& material) {
   const int own = material["own"].Int();
   const int needed = material["count"].Int();
   images.at(index)->Load(material["filename"].Text());

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "collection/Records.h"
 #include "engine/core/Color.h"
 #include "engine/core/JsonValue.h"
 #include "framework/ui/FadingCard.h"
@@ -19,13 +20,13 @@ class UniTrainingEvolveConfirm : public FadingCard {
 
   /// `_onCompleteEvolve` gets the keys of the record that the evolution has changed. If the materials cannot be had,
   /// the page removes itself.
-  void Init(const JsonValue& _uniData, Action _onCompleteLoad, Action _onReturn,
+  void Init(const UniRecord& _uniData, Action _onCompleteLoad, Action _onReturn,
             Delegate<const JsonValue&> _onCompleteEvolve);
 
  private:
   void OnSuccessGetMaterials(const JsonValue& result);
   /// Returns whether the player holds enough of it.
-  bool ShowMaterial(int index, const JsonValue& material);
+  bool ShowMaterial(int index, const NecessaryMaterialRecord& material);
   void OnClickEvolveButton();
   void OnSuccessEvolution(const JsonValue& result);
   void OnCompleteEvolve();
@@ -43,7 +44,7 @@ class UniTrainingEvolveConfirm : public FadingCard {
   Ref<QlButton> evolveButton;
   Color lackingColor;
 
-  JsonValue uniData;
+  UniRecord uniData;
   JsonValue resultUniData;
   int mcount = 0;  // The materials shown.
   Action onCompleteLoad;
