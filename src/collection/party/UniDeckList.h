@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/Records.h"
 #include "collection/party/PartyRoster.h"
 #include "engine/scene/Component.h"
 
@@ -18,9 +19,9 @@ class UniDeckList : public Component {
   static void Bind(Binder<UniDeckList>& bind);
 
   /// Shows the whole party and queues its pictures.
-  void Fill(const JsonValue& deck, const PartyRoster& roster, PictureChain& pictures);
+  void Fill(const DeckRecord& deck, const PartyRoster& roster, PictureChain& pictures);
   /// The same for the title and the sea urchins alone.
-  void FillUnis(const JsonValue& deck, const RecordMap& unisData, PictureChain& pictures);
+  void FillUnis(const DeckRecord& deck, const RecordMap& unisData, PictureChain& pictures);
   // These show a slot or hide an empty one, and give the picture that it needs: none for an empty one.
   std::string SetItem(int i, const std::string& id, const RecordMap& itemsData);
   std::string SetSummon(int i, const std::string& id, const RecordMap& summonsData);
@@ -30,7 +31,7 @@ class UniDeckList : public Component {
   ImageLoader& GetSummonImage(int i) const;
 
  private:
-  void Set(const JsonValue& deck, const RecordMap& unisData);
+  void Set(const DeckRecord& deck, const RecordMap& unisData);
   static void SetDeck(Node& cell, const std::string& id, const RecordMap& unisData);
   void SetSummonAttribute(int i, int attribute);
 
