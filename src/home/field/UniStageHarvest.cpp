@@ -24,7 +24,7 @@ namespace {
 constexpr int kFlightFrames = 30;
 constexpr int kSpeciesToASeries = 3;
 /// What a money text needs between its start and the top of the screen, and at its sides.
-constexpr Vec2 kCoinMargin{8, 64};
+constexpr Vec2 kCoinMargin{8, 92};
 
 void ResumeField() { GrowthInfo::Instance().theWorld = false; }
 
