@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace urchin::test {
+
+struct Tally {
+  int passed = 0;
+  int failed = 0;
+};
+
+Tally RunKills(uint64_t seed, int kills);
+
+}  // namespace urchin::test

@@ -1,0 +1,30 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "soak/Soak.h"
+
+int main(int argc, char** argv) {
+  using namespace urchin::test;
+  CLI::App app("Plays the game for a long time.", "urchin-soak");
+  app.require_subcommand(1);
+  Tally tally;
+  uint64_t seed = 1;
+
+  int kills = 200;
+  CLI::App& kill = *app.add_subcommand("kill", "Kill the real game at random moments (needs an X display and xdotool)");
+  kill.add_option("--seed", seed, "Decides the moments")->capture_default_str();
+  kill.add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber)->capture_default_str();
+  kill.callback([&] { tally = RunKills(seed, kills); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "urchin-soak: {}\n", error.what());
+    return 1;
+  }
+  fmt::print("soak: {} passed, {} failed\n", tally.passed, tally.failed);
+  return tally.failed == 0 ? 0 : 1;
+}
