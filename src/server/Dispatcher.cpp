@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/core/Refusal.h"
+#include "server/core/Status.h"
 #include "server/rules/QuestBoard.h"
 #include "server/storage/Transaction.h"
 
@@ -13,10 +14,10 @@ namespace {
 
 void AddSharedKeys(Request& request, Json& reply) {
   if (request.shared.user) {
-    reply["user"]["coin"] = request.Player().Count(GoodType::kCoin);
-    reply["user"]["money"] = request.Player().Count(GoodType::kMoney);
+    reply["user"]["coin"] = request.Player().Count(GoodType::Coin);
+    reply["user"]["money"] = request.Player().Count(GoodType::Money);
   }
-  if (request.shared.mamushi) reply["mamushi"] = request.Player().Count(GoodType::kTicket, kMamushiTicket);
+  if (request.shared.mamushi) reply["mamushi"] = request.Player().Count(GoodType::Ticket, kMamushiTicket);
   if (request.shared.badges) {
     const QuestBoard board(request.content, request.Player());
     Json& reached = reply["reached_quest"];
@@ -48,14 +49,14 @@ Dispatcher::Dispatcher(const Content& _content, Database& _database, std::functi
 
 Answer Dispatcher::Handle(std::string_view name, const Arguments& args) {
   const auto found = commands.find(name);
-  if (found == commands.end()) return {404, ""};
+  if (found == commands.end()) return {kStatusNotFound, ""};
   try {
-    return {200, Run(found->second, args)};
+    return {kStatusOk, Run(found->second, args)};
   } catch (const Refusal& refusal) {
-    return {501, std::string("<p>") + refusal.what() + "</p>"};
+    return {kStatusRefused, std::string("<p>") + refusal.what() + "</p>"};
   } catch (const std::exception& error) {
     spdlog::error("{} failed: {}", name, error.what());
-    return {500, ""};
+    return {kStatusFailed, ""};
   }
 }
 
@@ -63,7 +64,7 @@ std::string Dispatcher::Run(const Command& command, const Arguments& args) {
   const std::lock_guard lock(mutex);
   Transaction transaction(database);
   Request request(args, content, database, random, clock(), command.shared);
-  if (command.access == Access::kSession && !request.ResumeSession()) {
+  if (command.access == Access::Session && !request.ResumeSession()) {
     throw Refusal("どこの下民だ？\nタイトルから出直してまいれ。");
   }
   Json reply = command.handler(request);

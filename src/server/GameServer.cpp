@@ -12,6 +12,7 @@
 #include "server/Dispatcher.h"
 #include "server/content/ContentCheck.h"
 #include "server/core/Calendar.h"
+#include "server/core/Status.h"
 
 namespace urchin::server {
 namespace {
@@ -39,7 +40,7 @@ httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& req
   const bool bounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
                        !request.has_header("Content-Encoding");
   if (request.method == "GET" || bounded) return httplib::Server::HandlerResponse::Unhandled;
-  response.status = 411;
+  response.status = kStatusLengthRequired;
   return httplib::Server::HandlerResponse::Handled;
 }
 
@@ -98,7 +99,7 @@ class GameServer::Listener {
   void ServeCommand(const httplib::Request& request, httplib::Response& response) {
     const Answer answer = dispatcher.Handle(request.matches[1].str(), Arguments(request.params));
     response.status = answer.status;
-    response.set_content(answer.body, answer.status == 200 ? "application/json" : "text/html; charset=utf-8");
+    response.set_content(answer.body, answer.status == kStatusOk ? "application/json" : "text/html; charset=utf-8");
   }
 
   void ServePicture(const httplib::Request& request, httplib::Response& response) const {
@@ -107,7 +108,7 @@ class GameServer::Listener {
     const auto size = std::filesystem::file_size(path, error);
     std::string bytes(error ? 0 : size, '\0');
     if (error || !std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
-      response.status = 404;
+      response.status = kStatusNotFound;
       return;
     }
     response.set_content(bytes, "image/png");

@@ -27,7 +27,7 @@ TEST(ContentTest, TheTablesAreSoundAndAMistakeInThemIsNamed) {
       {"boss 17: must have a story", [](Content& content) { content.bosses.rows.back().story[0].chara = "god"; }},
       {"quest 1001: names a good",
        [](Content& content) {
-         content.questChains[0].steps[0].reward = {GoodType::kAura, 16};
+         content.questChains[0].steps[0].reward = {GoodType::Aura, 16};
        }},
       {"do not cover", [](Content& content) { content.summons.rows[0].rare = 1; }},
       {"comments is empty", [](Content& content) { content.godComments["tap"].clear(); }},

@@ -46,11 +46,11 @@ void GrantOneOfEverything(const Content& content, PlayerStore& player) {
     const int level = (row.id - 1) % content.RankOf(rank).MaxLevel() + 1;
     player.Save(OwnedUni{row.id, 2000 - 40 * row.id, row.id * 7 % 60, rank, level});
   }
-  for (const Aura& row : content.auras) Grant(content, player, {GoodType::kAura, row.id});
-  for (const Summon& row : content.summons) Grant(content, player, {GoodType::kSummon, row.id});
-  for (const Thing& row : content.items) Grant(content, player, {GoodType::kItem, row.id, 9});
-  for (const Material& row : content.materials) Grant(content, player, {GoodType::kMaterial, row.id, 20});
-  for (const God& row : content.gods) Grant(content, player, {GoodType::kGods, row.id, 3});
+  for (const Aura& row : content.auras) Grant(content, player, {GoodType::Aura, row.id});
+  for (const Summon& row : content.summons) Grant(content, player, {GoodType::Summon, row.id});
+  for (const Thing& row : content.items) Grant(content, player, {GoodType::Item, row.id, 9});
+  for (const Material& row : content.materials) Grant(content, player, {GoodType::Material, row.id, 20});
+  for (const God& row : content.gods) Grant(content, player, {GoodType::Gods, row.id, 3});
 }
 
 }  // namespace
@@ -67,12 +67,12 @@ PlayerSeed& PlayerSeed::WithName(std::string _name) {
 
 PlayerSeed& PlayerSeed::WithCoin(int count) { return Then(Granting(Coin(count))); }
 PlayerSeed& PlayerSeed::WithMoney(int count) { return Then(Granting(Money(count))); }
-PlayerSeed& PlayerSeed::WithSummon(int id) { return Then(Granting({GoodType::kSummon, id})); }
-PlayerSeed& PlayerSeed::WithItem(int id, int count) { return Then(Granting({GoodType::kItem, id, count})); }
-PlayerSeed& PlayerSeed::WithMaterial(int id, int count) { return Then(Granting({GoodType::kMaterial, id, count})); }
-PlayerSeed& PlayerSeed::WithGods(int id, int count) { return Then(Granting({GoodType::kGods, id, count})); }
-PlayerSeed& PlayerSeed::WithTickets(int count) { return Then(Granting({GoodType::kTicket, kMamushiTicket, count})); }
-PlayerSeed& PlayerSeed::WithNotes(int count) { return Then(Granting({GoodType::kTicket, kNoteTicket, count})); }
+PlayerSeed& PlayerSeed::WithSummon(int id) { return Then(Granting({GoodType::Summon, id})); }
+PlayerSeed& PlayerSeed::WithItem(int id, int count) { return Then(Granting({GoodType::Item, id, count})); }
+PlayerSeed& PlayerSeed::WithMaterial(int id, int count) { return Then(Granting({GoodType::Material, id, count})); }
+PlayerSeed& PlayerSeed::WithGods(int id, int count) { return Then(Granting({GoodType::Gods, id, count})); }
+PlayerSeed& PlayerSeed::WithTickets(int count) { return Then(Granting({GoodType::Ticket, kMamushiTicket, count})); }
+PlayerSeed& PlayerSeed::WithNotes(int count) { return Then(Granting({GoodType::Ticket, kNoteTicket, count})); }
 
 PlayerSeed& PlayerSeed::WithExtract(int grade) {
   return Then([=](const Content& content, PlayerStore& player) {
@@ -151,9 +151,9 @@ std::string PlayerSeed::Create(const std::filesystem::path& dataDir, const std::
   const auto [key, userId] = Accounts(database).Register(name);
   PlayerStore player(database, key, now);
   for (const Step& step : steps) step(content, player);
-  if (!showsLoginBonus) player.Record(Deed::kRoulette);
+  if (!showsLoginBonus) player.Record(Deed::Roulette);
   if (!showsNews) EditProfile(player, &Profile::newsRead, content.news.rows.front().id);
-  if (!showsEventBoss) player.Record(Deed::kEventNotice);
+  if (!showsEventBoss) player.Record(Deed::EventNotice);
   transaction.Commit();
   return userId;
 }

@@ -63,16 +63,17 @@ Json StartBattle(Request& request) {
   const Boss& boss = RequestedBoss(request);
   const int num = request.args.Int("num", 1, kPartyCount);
   const Party party = ReadyParty(player, num);
-  if (!Campaign(content, player).IsOpen(boss))
+  if (!Campaign(content, player).IsOpen(boss)) {
     throw Refusal("そのボスに挑むのは、まだ早い。\n順番を守らんか、下民よ。");
-  if (party.unis == Party().unis) throw Refusal("うにのいないパーティで\nどう戦うつもりだ。");
-  player.Save(Battle{boss.id, num, BattleState::kRunning, ""});
+  }
+  if (!party.HasUni()) throw Refusal("うにのいないパーティで\nどう戦うつもりだ。");
+  player.Save(Battle{boss.id, num, BattleState::Running, ""});
 
   const std::vector<OwnedAura> auras = player.Auras();
   Json reply = {{"boss", BossRecord(boss)}, {"comments", CommentList(boss.comments)}};
   reply["deck"] = SlotLists(party.unis, [&](int id) { return UniRecord(content, player.FindUni(id).value(), auras); });
-  reply["item"] = SlotLists(
-      party.items, [&](int id) { return ItemRecord(content.items.At(id), player.Count(GoodType::kItem, id)); });
+  reply["item"] = SlotLists(party.items,
+                            [&](int id) { return ItemRecord(content.items.At(id), player.Count(GoodType::Item, id)); });
   reply["summon"] = SlotLists(party.summons, [&](int id) {
     const Summon& summon = content.summons.At(id);
     Json record = SummonRecord(summon);
@@ -87,7 +88,7 @@ void PayForBattle(Request& request, Party party) {
   for (const std::string_view text : Split(request.args.Text("use_items"), ',')) {
     const auto slot = std::ranges::find(party.items, ParseInt(text, 1));
     if (slot == party.items.end()) throw BadRequest();
-    Charge(request.content, request.Player(), {GoodType::kItem, std::exchange(*slot, 0)});
+    Charge(request.content, request.Player(), {GoodType::Item, std::exchange(*slot, 0)});
   }
   for (const int species : party.unis) {
     if (species != 0) request.Player().WearOutAura(species);
@@ -100,7 +101,7 @@ Json AwardVictory(Request& request, const Boss& boss) {
   const bool isFirst = !player.DefeatedBosses().contains(boss.id);
   const bool hasBonus = isFirst || request.random.Percent(request.content.bossDropPercent);
   player.AddDefeat(boss.id);
-  player.Record(Deed::kBossWin);
+  player.Record(Deed::BossWin);
 
   Json reply = {{"story", Json::array()}, {"is_got_bonus", hasBonus}, {"bonus", Json::object()}};
   if (hasBonus) {
@@ -123,11 +124,12 @@ Json ReportBattle(Request& request) {
   const bool isThisBattle = battle && battle->boss == boss.id;
   // The client resends a report whose answer it never saw, and cannot leave the battle without one.
   if (isThisBattle && battle->state == kOutcome) return Json::parse(battle->reply);
-  if (!isThisBattle || battle->state != BattleState::kRunning)
+  if (!isThisBattle || battle->state != BattleState::Running) {
     throw Refusal("戦ってもおらんのに\n何を報告するというのだ。");
+  }
 
   PayForBattle(request, ReadyParty(player, battle->party));
-  Json reply = kOutcome == BattleState::kWon ? AwardVictory(request, boss) : Json::object();
+  Json reply = kOutcome == BattleState::Won ? AwardVictory(request, boss) : Json::object();
   battle->state = kOutcome;
   battle->reply = reply.dump();
   player.Save(*battle);
@@ -143,8 +145,8 @@ std::vector<Command> BossCommands() {
       {"boss/get_boss", GetSeriesBoss},
       {"boss/get_unlock_boss", GetUnlockingBoss},
       {"boss/get_boss_and_deck", StartBattle},
-      {"boss/defeat", ReportBattle<BattleState::kWon>, kAllSharedKeys},
-      {"boss/lost", ReportBattle<BattleState::kLost>, kAllSharedKeys},
+      {"boss/defeat", ReportBattle<BattleState::Won>, kAllSharedKeys},
+      {"boss/lost", ReportBattle<BattleState::Lost>, kAllSharedKeys},
   };
 }
 

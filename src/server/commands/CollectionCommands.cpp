@@ -16,7 +16,7 @@ Json GetSummons(Request& request) { return {{"summons", OwnedSummonList(request.
 
 Json GetItems(Request& request) {
   Json materials = Json::array();
-  for (const auto& [id, count] : request.Player().Holdings(GoodType::kMaterial)) {
+  for (const auto& [id, count] : request.Player().Holdings(GoodType::Material)) {
     materials.push_back(ThingRecord(request.content.materials.At(id), "material_id"));
     materials.back()["count"] = count;
   }
@@ -44,7 +44,7 @@ Json LevelUp(Request& request) {
   uni.harvest -= need;
   ++uni.level;
   player.Save(uni);
-  player.Record(Deed::kLevelUp);
+  player.Record(Deed::LevelUp);
   return UniRecord(request.content, uni, player.Auras());
 }
 
@@ -70,12 +70,13 @@ Json Evolve(Request& request) {
   const Content& content = request.content;
   PlayerStore& player = request.Player();
   OwnedUni uni = RequestedUni(request);
-  for (const Good& good : EvolutionRecipe(content, content.species.At(uni.species), uni.rank))
+  for (const Good& good : EvolutionRecipe(content, content.species.At(uni.species), uni.rank)) {
     Charge(content, player, good);
+  }
   ++uni.rank;
   uni.level = 1;
   player.Save(uni);
-  player.Record(Deed::kEvolve);
+  player.Record(Deed::Evolve);
   return {{"uni", UniRecord(content, uni, player.Auras())}};
 }
 

@@ -15,14 +15,14 @@ inline constexpr SharedKeys kAllSharedKeys{.user = true, .mamushi = true, .badge
 inline constexpr SharedKeys kAllButUser{.mamushi = true, .badges = true};
 inline constexpr SharedKeys kBadgesOnly{.badges = true};
 
-enum class Access { kSession, kAnyone };
+enum class Access { Session, Anyone };
 
 /// One command of docs/protocol.md. Its handler returns the reply's own keys, or throws a Refusal.
 struct Command {
   std::string_view name;
   Json (*handler)(Request&);
   SharedKeys shared = kNoSharedKeys;
-  Access access = Access::kSession;
+  Access access = Access::Session;
 };
 
 // The commands by area, each in the file of its name.

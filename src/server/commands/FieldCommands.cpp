@@ -40,11 +40,11 @@ void BankGains(Request& request) {
   }
   if (request.args.Int("add_coin") > worth) throw BadRequest();
   Grant(content, player, Coin(static_cast<int>(std::min<int64_t>(worth, kMaxCount))));
-  player.Record(Deed::kHarvest, harvests);
+  player.Record(Deed::Harvest, harvests);
 
   for (const auto& [id, count] : ParseGains(request.args.Text("add_materials"))) {
-    Grant(content, player, {GoodType::kMaterial, content.materials.Requested(id).id, count});
-    player.Record(Deed::kMaterial, count);
+    Grant(content, player, {GoodType::Material, content.materials.Requested(id).id, count});
+    player.Record(Deed::Material, count);
   }
 }
 
@@ -60,7 +60,7 @@ int PayForVideo(Request& request) {
 }
 
 Json WinGod(Request& request, const God& god) {
-  Grant(request.content, request.Player(), {GoodType::kGods, god.id});
+  Grant(request.content, request.Player(), {GoodType::Gods, god.id});
   return GodRecord(god);
 }
 
@@ -69,7 +69,7 @@ Json AddGods(Request& request) {
   const Content& content = request.content;
   const bool afterVideo = request.args.Has("otohime") && request.args.Int("otohime", 0, 1) == 1;
   BankGains(request);
-  if (!afterVideo) request.Player().Record(Deed::kEnemy);
+  if (!afterVideo) request.Player().Record(Deed::Enemy);
 
   Json reply = {{"is_got", false}, {"gods", Json::object()}, {"got_coin", false}, {"coin", 0}};
   if (request.random.Percent(afterVideo ? content.videoFestivalPercent : content.enemyGodPercent)) {
@@ -92,11 +92,12 @@ Json AddGodsOfEntrustedGod(Request& request) {
   if (defeats > profile.paidDefeats) throw Refusal("そんなに働いた覚えはないぞ。\n神はタダ働きをせんのだ。");
   profile.paidDefeats -= defeats;
   player.Save(profile);
-  player.Record(Deed::kEnemy, defeats);
+  player.Record(Deed::Enemy, defeats);
 
   Json reply;
-  for (int i = 0; i < defeats; ++i)
+  for (int i = 0; i < defeats; ++i) {
     reply["gods"].push_back(WinGod(request, request.random.PickWeighted(request.content.gods)));
+  }
   return reply;
 }
 
@@ -105,8 +106,8 @@ Json AddCoin(Request& request) { return {{"coin", PayForVideo(request)}}; }
 Json RemoveTicket(Request& request) {
   const int ticket = request.args.Int("ticket_id", kMamushiTicket, kMamushiTicket);
   const int count = request.args.Int("count", 1);
-  Charge(request.content, request.Player(), {GoodType::kTicket, ticket, count});
-  request.Player().Record(Deed::kMamushi, count);
+  Charge(request.content, request.Player(), {GoodType::Ticket, ticket, count});
+  request.Player().Record(Deed::Mamushi, count);
   return Json::object();
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr int kBundleDraws = 10;
 
 /// The "type" of a result.
-enum class Outcome { kSummon = 0, kAura = 1, kNote = 2 };
+enum class Outcome { Summon = 0, Aura = 1, Note = 2 };
 
 std::vector<GachaOdds> OddsOf(const Content& content, GoodType type) {
   std::vector<GachaOdds> rows;
@@ -23,16 +23,17 @@ std::vector<GachaOdds> OddsOf(const Content& content, GoodType type) {
 
 Json OddsList(const Content& content, GoodType type) {
   Json list = Json::array();
-  for (const GachaOdds& odds : OddsOf(content, type))
+  for (const GachaOdds& odds : OddsOf(content, type)) {
     list.push_back({{"rare", odds.rare}, {"probability", odds.weight}});
+  }
   return list;
 }
 
 Json GetLineUp(Request& request) {
   const Content& content = request.content;
   Json reply = GachaLineUp(content);
-  reply["summons_probs"] = OddsList(content, GoodType::kSummon);
-  reply["auras_probs"] = OddsList(content, GoodType::kAura);
+  reply["summons_probs"] = OddsList(content, GoodType::Summon);
+  reply["auras_probs"] = OddsList(content, GoodType::Aura);
   reply["cost"] = content.gachaCost;
   reply["cost10"] = content.gachaCost10;
   return reply;
@@ -45,10 +46,11 @@ Json Draw(Request& request, const std::vector<GachaOdds>& rows) {
   const GachaOdds& odds = request.random.PickWeighted(rows);
   const int id = request.random.Pick(content.GachaPool(odds));
   const Good granted = Grant(content, player, {odds.type, id});
-  player.Record(Deed::kGacha);
-  if (odds.type == GoodType::kAura)
-    return {{"type", Outcome::kAura}, {"result", AuraRecord(content, player.Auras().back())}};
-  return {{"type", granted.type == GoodType::kSummon ? Outcome::kSummon : Outcome::kNote},
+  player.Record(Deed::Gacha);
+  if (odds.type == GoodType::Aura) {
+    return {{"type", Outcome::Aura}, {"result", AuraRecord(content, player.Auras().back())}};
+  }
+  return {{"type", granted.type == GoodType::Summon ? Outcome::Summon : Outcome::Note},
           {"result", SummonRecord(content.summons.At(id))}};
 }
 
@@ -68,7 +70,7 @@ Json DrawTen(Request& request) {
 
 Json DrawAura(Request& request) {
   if (!request.Player().TryTake(Money(request.content.gachaCost))) return {{"has_money", false}};
-  return {{"has_money", true}, {"aura", Draw(request, OddsOf(request.content, GoodType::kAura)).at("result")}};
+  return {{"has_money", true}, {"aura", Draw(request, OddsOf(request.content, GoodType::Aura)).at("result")}};
 }
 
 }  // namespace

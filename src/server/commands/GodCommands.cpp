@@ -16,7 +16,7 @@ constexpr int kMaxPaidDefeats = 120;
 Json GetTerms(Request& request) {
   const PlayerStore& player = request.Player();
   const std::vector<int>& motivations = request.content.motivations;
-  const size_t hires = static_cast<size_t>(player.DoneToday(Deed::kEntrust));
+  const size_t hires = static_cast<size_t>(player.DoneToday(Deed::Entrust));
   return {{"cost", request.content.extracts.At(player.LoadProfile().extract).entrustCost},
           {"motivation", motivations[std::min(hires, motivations.size() - 1)]}};
 }
@@ -28,13 +28,13 @@ Json Hire(Request& request) {
   Charge(request.content, player, Coin(request.content.extracts.At(profile.extract).entrustCost));
   profile.paidDefeats = std::min(profile.paidDefeats + kDefeatsPerHire, kMaxPaidDefeats);
   player.Save(profile);
-  player.Record(Deed::kEntrust);
+  player.Record(Deed::Entrust);
   return Json::object();
 }
 
 Json GetGods(Request& request) {
   Json gods = Json::array();
-  for (const auto& [id, count] : request.Player().Holdings(GoodType::kGods)) {
+  for (const auto& [id, count] : request.Player().Holdings(GoodType::Gods)) {
     gods.push_back(GodRecord(request.content.gods.At(id)));
     gods.back()["count"] = count;
   }
@@ -43,8 +43,8 @@ Json GetGods(Request& request) {
 
 Json CallGod(Request& request) {
   const God& god = request.content.gods.Requested(request.args.Int("gods_id"));
-  Charge(request.content, request.Player(), {GoodType::kGods, god.id});
-  request.Player().Record(Deed::kGodVisit);
+  Charge(request.content, request.Player(), {GoodType::Gods, god.id});
+  request.Player().Record(Deed::GodVisit);
   return Json::object();
 }
 

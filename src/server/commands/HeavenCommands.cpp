@@ -15,7 +15,7 @@ std::vector<Quest> MovieQuests(const Content& content) {
   std::vector<Quest> quests;
   for (const QuestChain& chain : content.questChains) {
     for (const Quest& quest : chain.steps) {
-      if (chain.kind == QuestKind::kDaily && quest.deed == Deed::kMovie) quests.push_back(quest);
+      if (chain.kind == QuestKind::Daily && quest.deed == Deed::Movie) quests.push_back(quest);
     }
   }
   return quests;
@@ -33,7 +33,7 @@ Json GetHeaven(Request& request) {
   Json prizes = Json::array();
   for (const Quest& quest : MovieQuests(content)) prizes.push_back(GoodRecord(content, quest.reward));
   return {{"share", GoodRecord(content, content.shareReward)},
-          {"has_share", player.DoneToday(Deed::kShare) > 0},
+          {"has_share", player.DoneToday(Deed::Share) > 0},
           {"enable_movie", MayWatchMovie(player.LoadProfile(), request.now)},
           {"materials", std::move(prizes)}};
 }
@@ -44,10 +44,10 @@ Json CountMovie(Request& request) {
   if (!MayWatchMovie(profile, request.now)) throw Refusal("うにチューブの視聴は１５分に１回だ");
   profile.nextMovieAt = request.now + kMovieIntervalSeconds;
   player.Save(profile);
-  player.Record(Deed::kMovie);
+  player.Record(Deed::Movie);
 
   // The goal that this video has reached or is on the way to; 0 once all of today's lie behind.
-  const int watched = player.DoneToday(Deed::kMovie);
+  const int watched = player.DoneToday(Deed::Movie);
   int goal = 0;
   for (const Quest& quest : MovieQuests(request.content)) {
     if (goal == 0 && quest.count >= watched) goal = quest.count;
@@ -57,16 +57,17 @@ Json CountMovie(Request& request) {
 
 Json RewardShare(Request& request) {
   PlayerStore& player = request.Player();
-  if (player.DoneToday(Deed::kShare) > 0) throw Refusal("今日はもうシェア済みだ。\n布教はまた明日たのむぞ。");
-  player.Record(Deed::kShare);
+  if (player.DoneToday(Deed::Share) > 0) throw Refusal("今日はもうシェア済みだ。\n布教はまた明日たのむぞ。");
+  player.Record(Deed::Share);
   Grant(request.content, player, request.content.shareReward);
   return Json::object();
 }
 
 Json GetHelp(Request& request) {
   Json helps = Json::array();
-  for (const HelpPage& page : request.content.helps)
+  for (const HelpPage& page : request.content.helps) {
     helps.push_back({{"title", page.title}, {"filename", page.filename}});
+  }
   return {{"helps", std::move(helps)}};
 }
 

@@ -54,7 +54,7 @@ void SaveAuras(Request& request) {
   for (const auto& [species, auraId] : ParsePairs(request.args.Text("add_aura"), ',', ':')) {
     if (!player.FindUni(species) || std::ranges::count(auras, auraId, &OwnedAura::id) == 0) throw BadRequest();
     player.PutOnAura(species, auraId);
-    player.Record(Deed::kEquip);
+    player.Record(Deed::Equip);
   }
 }
 
@@ -66,7 +66,7 @@ Json SaveDecks(Request& request) {
     const Party party = ParseParty(slots);
     if (!CanField(player, party)) throw BadRequest();
     player.Save(num, party);
-    if (party.unis != Party().unis) player.Record(Deed::kParty);
+    if (party.HasUni()) player.Record(Deed::Party);
   }
   SaveAuras(request);
   return Json::object();

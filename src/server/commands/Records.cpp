@@ -129,8 +129,9 @@ Json NewsList(const Content& content) {
   Json list = Json::array();
   for (const News& news : content.news) {
     Json blocks = Json::array();
-    for (const NewsBlock& block : news.blocks)
+    for (const NewsBlock& block : news.blocks) {
       blocks.push_back({{"content", block.content}, {"filename", block.filename}});
+    }
     list.push_back({{"title", news.title}, {"content", std::move(blocks)}});
   }
   return list;
@@ -158,15 +159,17 @@ Json OwnedAuraList(const Content& content, const PlayerStore& player) {
 
 Json OwnedSummonList(const Content& content, const PlayerStore& player) {
   Json list = Json::array();
-  for (const auto& [id, count] : player.Holdings(GoodType::kSummon))
+  for (const auto& [id, count] : player.Holdings(GoodType::Summon)) {
     list.push_back(SummonRecord(content.summons.At(id)));
+  }
   return list;
 }
 
 Json OwnedItemList(const Content& content, const PlayerStore& player) {
   Json list = Json::array();
-  for (const auto& [id, count] : player.Holdings(GoodType::kItem))
+  for (const auto& [id, count] : player.Holdings(GoodType::Item)) {
     list.push_back(ItemRecord(content.items.At(id), count));
+  }
   return list;
 }
 

@@ -17,9 +17,10 @@ Json TakeRoulettePrize(Request& request) {
   const Content& content = request.content;
   PlayerStore& player = request.Player();
   const int slot = request.args.Int("num", 0, static_cast<int>(content.roulette.size()) - 1);
-  if (player.DoneToday(Deed::kRoulette) >= kSpinsPerDay)
+  if (player.DoneToday(Deed::Roulette) >= kSpinsPerDay) {
     throw Refusal("今日のルーレットはおしまいだ。\n欲ばるでない、また明日こい。");
-  player.Record(Deed::kRoulette);
+  }
+  player.Record(Deed::Roulette);
   SendPresent(content, player, {content.roulette[static_cast<size_t>(slot)], content.rouletteNote});
   return Json::object();
 }
@@ -40,7 +41,7 @@ Json GetPresents(Request& request) {
 
 void Unwrap(Request& request, const Present& present) {
   request.Player().RemovePresent(present.id);
-  request.Player().Record(Deed::kPresent);
+  request.Player().Record(Deed::Present);
   Grant(request.content, request.Player(), present.good);
 }
 
@@ -105,12 +106,12 @@ std::vector<Command> RewardCommands() {
       {"present/gets", GetPresents, kBadgesOnly},
       {"present/add", TakePresent, kAllSharedKeys},
       {"present/adds", TakeAllPresents, kAllSharedKeys},
-      {"quest/get_begginer", GetQuests<QuestKind::kBeginner>, kBadgesOnly},
-      {"quest/get_daily", GetQuests<QuestKind::kDaily>, kBadgesOnly},
-      {"quest/get_total", GetQuests<QuestKind::kTotal>, kBadgesOnly},
-      {"quest/add_begginer", TakeQuestReward<QuestKind::kBeginner>, kAllSharedKeys},
-      {"quest/add_daily", TakeQuestReward<QuestKind::kDaily>, kAllSharedKeys},
-      {"quest/add_total", TakeQuestReward<QuestKind::kTotal>, kAllSharedKeys},
+      {"quest/get_begginer", GetQuests<QuestKind::Beginner>, kBadgesOnly},
+      {"quest/get_daily", GetQuests<QuestKind::Daily>, kBadgesOnly},
+      {"quest/get_total", GetQuests<QuestKind::Total>, kBadgesOnly},
+      {"quest/add_begginer", TakeQuestReward<QuestKind::Beginner>, kAllSharedKeys},
+      {"quest/add_daily", TakeQuestReward<QuestKind::Daily>, kAllSharedKeys},
+      {"quest/add_total", TakeQuestReward<QuestKind::Total>, kAllSharedKeys},
       {"quest/test", TestQuests, kAllSharedKeys},
   };
 }

@@ -32,8 +32,9 @@ Json GetGodOnSale(Request& request) {
 Json GetProducts(Request& request) {
   Json items = Json::array();
   items.push_back(OfferRecord(request.content, GodOfTheDay(request), "product_id", "price"));
-  for (const Offer& offer : request.content.products)
+  for (const Offer& offer : request.content.products) {
     items.push_back(OfferRecord(request.content, offer, "product_id", "price"));
+  }
   return {{"items", std::move(items)}};
 }
 
@@ -48,15 +49,16 @@ Json BuyProduct(Request& request) {
 }
 
 Json GetTrades(Request& request) {
-  Json reply = {{"ticket_count", request.Player().Count(GoodType::kTicket, kNoteTicket)}};
-  for (const Offer& offer : request.content.trades)
+  Json reply = {{"ticket_count", request.Player().Count(GoodType::Ticket, kNoteTicket)}};
+  for (const Offer& offer : request.content.trades) {
     reply["trades"].push_back(OfferRecord(request.content, offer, "trade_id", "cost"));
+  }
   return reply;
 }
 
 Json Trade(Request& request) {
   const Offer& offer = request.content.trades.Requested(request.args.Int("trade_id"));
-  Charge(request.content, request.Player(), {GoodType::kTicket, kNoteTicket, offer.price});
+  Charge(request.content, request.Player(), {GoodType::Ticket, kNoteTicket, offer.price});
   Grant(request.content, request.Player(), offer.good);
   return Json::object();
 }

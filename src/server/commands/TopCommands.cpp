@@ -28,8 +28,9 @@ bool IsUtf8(const std::string& text) {
 
 bool IsBlank(std::string_view text) {
   constexpr std::string_view kWideSpace = "\u3000";
-  while (text.starts_with(' ') || text.starts_with(kWideSpace))
+  while (text.starts_with(' ') || text.starts_with(kWideSpace)) {
     text.remove_prefix(text[0] == ' ' ? 1 : kWideSpace.size());
+  }
   return text.empty();
 }
 
@@ -106,8 +107,9 @@ void AddMasterData(const Request& request, Json& reply) {
   reply["mversion"] = content.materialVersion;
   reply["is_update_material"] = materialsAreStale;
   reply["materials"] = Json::array();
-  if (materialsAreStale)
+  if (materialsAreStale) {
     std::ranges::transform(content.materials, std::back_inserter(reply["materials"]), MaterialRecord);
+  }
 }
 
 Json HarvestTable(const Content& content) {
@@ -132,8 +134,9 @@ void AddField(const Content& content, const PlayerStore& player, Json& reply) {
                     {"level", uni.level}});
   }
   Json& materials = reply["own_materials"] = Json::array();
-  for (const auto& [id, count] : player.Holdings(GoodType::kMaterial))
+  for (const auto& [id, count] : player.Holdings(GoodType::Material)) {
     materials.push_back({{"material_id", id}, {"count", count}});
+  }
 
   const int grade = player.LoadProfile().extract;
   reply["extract"] = ExtractRecord(content.extracts.At(grade));
@@ -146,7 +149,7 @@ void AddField(const Content& content, const PlayerStore& player, Json& reply) {
 }
 
 void AddRoulette(const Content& content, const PlayerStore& player, Json& reply) {
-  reply["is_enabled_bonus"] = player.DoneToday(Deed::kRoulette) == 0;
+  reply["is_enabled_bonus"] = player.DoneToday(Deed::Roulette) == 0;
   for (const Good& prize : content.roulette) reply["login_bonus"].push_back(GoodRecord(content, prize));
   reply["gacha"] = GachaLineUp(content);
 }
@@ -169,16 +172,16 @@ void AddBosses(const Content& content, PlayerStore& player, Json& reply) {
       std::ranges::count_if(content.bosses, [&](const Boss& boss) { return campaign.IsWaiting(boss); });
   const auto event =
       std::ranges::find_if(content.bosses, [&](const Boss& boss) { return boss.isEvent && campaign.IsWaiting(boss); });
-  const bool cutsIn = event != content.bosses.end() && player.DoneToday(Deed::kEventNotice) == 0;
+  const bool cutsIn = event != content.bosses.end() && player.DoneToday(Deed::EventNotice) == 0;
   reply["has_event_boss"] = cutsIn;
   reply["boss"] = cutsIn ? BossRecord(*event) : Json::object();
-  if (cutsIn) player.Record(Deed::kEventNotice);
+  if (cutsIn) player.Record(Deed::EventNotice);
 }
 
 Json Home(Request& request) {
   Json reply = {{"session_id", SignInByUserId(request)}};
   PlayerStore& player = request.Player();
-  if (player.DoneToday(Deed::kLogin) == 0) player.Record(Deed::kLogin);
+  if (player.DoneToday(Deed::Login) == 0) player.Record(Deed::Login);
   AddMasterData(request, reply);
   AddField(request.content, player, reply);
   AddRoulette(request.content, player, reply);
@@ -191,9 +194,9 @@ Json Home(Request& request) {
 
 std::vector<Command> TopCommands() {
   return {
-      {"top/title", Title, kNoSharedKeys, Access::kAnyone},
-      {"top/register", Register, kAllSharedKeys, Access::kAnyone},
-      {"top/top", Home, kAllSharedKeys, Access::kAnyone},
+      {"top/title", Title, kNoSharedKeys, Access::Anyone},
+      {"top/register", Register, kAllSharedKeys, Access::Anyone},
+      {"top/top", Home, kAllSharedKeys, Access::Anyone},
   };
 }
 

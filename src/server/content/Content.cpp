@@ -6,14 +6,14 @@ namespace urchin::server {
 
 const Thing* Content::FindThing(const Good& good) const {
   switch (good.type) {
-    case GoodType::kCoin: return good.id == 0 ? &coin : nullptr;
-    case GoodType::kMoney: return good.id == 0 ? &money : nullptr;
-    case GoodType::kTicket: return tickets.Find(good.id);
-    case GoodType::kItem: return items.Find(good.id);
-    case GoodType::kMaterial: return materials.Find(good.id);
-    case GoodType::kGods: return gods.Find(good.id);
-    case GoodType::kSummon: return summons.Find(good.id);
-    case GoodType::kAura: return auras.Find(good.id);
+    case GoodType::Coin: return good.id == 0 ? &coin : nullptr;
+    case GoodType::Money: return good.id == 0 ? &money : nullptr;
+    case GoodType::Ticket: return tickets.Find(good.id);
+    case GoodType::Item: return items.Find(good.id);
+    case GoodType::Material: return materials.Find(good.id);
+    case GoodType::Gods: return gods.Find(good.id);
+    case GoodType::Summon: return summons.Find(good.id);
+    case GoodType::Aura: return auras.Find(good.id);
   }
   return nullptr;
 }
@@ -26,7 +26,7 @@ const Thing& Content::ThingOf(const Good& good) const {
 
 std::string Content::Label(const Good& good) const {
   const std::string& name = ThingOf(good).name;
-  if (good.type == GoodType::kCoin) return std::to_string(good.count) + name;
+  if (good.type == GoodType::Coin) return std::to_string(good.count) + name;
   return good.count == 1 ? name : name + "×" + std::to_string(good.count);
 }
 
@@ -55,8 +55,8 @@ std::vector<int> Content::GachaPool(const GachaOdds& odds) const {
       if (row.rare == odds.rare) ids.push_back(row.id);
     }
   };
-  if (odds.type == GoodType::kSummon) collect(summons);
-  if (odds.type == GoodType::kAura) collect(auras);
+  if (odds.type == GoodType::Summon) collect(summons);
+  if (odds.type == GoodType::Aura) collect(auras);
   return ids;
 }
 

@@ -106,8 +106,9 @@ class Checker {
     }
     ExpectRows(content.extracts, "extract");
     int grade = 0;
-    for (const Extract& extract : content.extracts)
+    for (const Extract& extract : content.extracts) {
       Expect(extract.id == ++grade, "extract", extract.id, "leaves a gap");
+    }
     ExpectRows(content.gods, "god");
     Expect(content.gods.Find(kFestivalGod), "there is no festival");
     for (const God& god : content.gods) {
@@ -158,8 +159,7 @@ class Checker {
     ExpectRows(content.trades, "trade");
     for (const Offer& offer : content.products) {
       // The reply to a purchase carries no balance, so the player would not see it arrive.
-      const bool isCurrency = offer.good.type == GoodType::kCoin || offer.good.type == GoodType::kMoney;
-      Expect(!isCurrency, "product", offer.id, "sells a currency");
+      Expect(!IsCurrency(offer.good.type), "product", offer.id, "sells a currency");
       Expect(!content.dailyGods.Find(offer.id), "product", offer.id, "shares its id with a daily god");
     }
     Expect(content.roulette.size() == kRouletteSlots, "the roulette must have eight prizes");
@@ -175,7 +175,7 @@ class Checker {
       for (const Quest& quest : chain.steps) {
         Expect(ids.insert(quest.id).second, "quest", quest.id, "repeats an id");
         Expect(quest.count > 0, "quest", quest.id, "asks for nothing");
-        Expect(chain.kind != QuestKind::kDaily || IsCounted(quest.deed), "quest", quest.id, "cannot be a daily one");
+        Expect(chain.kind != QuestKind::Daily || IsCounted(quest.deed), "quest", quest.id, "cannot be a daily one");
         ExpectGood(quest.reward, "quest", quest.id);
       }
     }

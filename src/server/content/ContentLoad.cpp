@@ -20,8 +20,7 @@ static void from_json(const Json& json, Good& good) {
   for (const auto& [type, name] : kGoodTypeNames) {
     const auto found = json.find(name);
     if (found == json.end()) continue;
-    const bool isCurrency = type == GoodType::kCoin || type == GoodType::kMoney;
-    good = isCurrency ? Good{type, 0, found->get<int>()} : Good{type, found->get<int>(), json.value("count", 1)};
+    good = IsCurrency(type) ? Good{type, 0, found->get<int>()} : Good{type, found->get<int>(), json.value("count", 1)};
     return;
   }
   throw std::runtime_error("not a good: " + json.dump());

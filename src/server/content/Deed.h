@@ -6,42 +6,42 @@ namespace urchin::server {
 
 /// What the server keeps count of, per day and in all, for quests and daily limits.
 enum class Deed {
-  kHarvest,
-  kMaterial,
-  kEnemy,
-  kLevelUp,
-  kEvolve,
-  kParty,
-  kEquip,
-  kBossWin,
-  kGacha,
-  kGodVisit,
-  kEntrust,
-  kMamushi,
-  kMovie,
-  kShare,
-  kRoulette,
-  kPresent,
-  kLogin,
-  kEventNotice,
+  Harvest,
+  Material,
+  Enemy,
+  LevelUp,
+  Evolve,
+  Party,
+  Equip,
+  BossWin,
+  Gacha,
+  GodVisit,
+  Entrust,
+  Mamushi,
+  Movie,
+  Share,
+  Roulette,
+  Present,
+  Login,
+  EventNotice,
   // These are not counted but read off what the player has, so they have no figure for the day.
-  kSpecies,
-  kSeries,
-  kExtract,
-  kBosses,
+  Species,
+  Series,
+  Extract,
+  Bosses,
 };
 
 inline constexpr EnumName<Deed> kDeedNames[] = {
-    {Deed::kHarvest, "harvest"},    {Deed::kMaterial, "material"}, {Deed::kEnemy, "enemy"},
-    {Deed::kLevelUp, "level_up"},   {Deed::kEvolve, "evolve"},     {Deed::kParty, "party"},
-    {Deed::kEquip, "equip"},        {Deed::kBossWin, "boss_win"},  {Deed::kGacha, "gacha"},
-    {Deed::kGodVisit, "god_visit"}, {Deed::kEntrust, "entrust"},   {Deed::kMamushi, "mamushi"},
-    {Deed::kMovie, "movie"},        {Deed::kShare, "share"},       {Deed::kRoulette, "roulette"},
-    {Deed::kPresent, "present"},    {Deed::kLogin, "login"},       {Deed::kEventNotice, "event_notice"},
-    {Deed::kSpecies, "species"},    {Deed::kSeries, "series"},     {Deed::kExtract, "extract"},
-    {Deed::kBosses, "bosses"},
+    {Deed::Harvest, "harvest"},    {Deed::Material, "material"}, {Deed::Enemy, "enemy"},
+    {Deed::LevelUp, "level_up"},   {Deed::Evolve, "evolve"},     {Deed::Party, "party"},
+    {Deed::Equip, "equip"},        {Deed::BossWin, "boss_win"},  {Deed::Gacha, "gacha"},
+    {Deed::GodVisit, "god_visit"}, {Deed::Entrust, "entrust"},   {Deed::Mamushi, "mamushi"},
+    {Deed::Movie, "movie"},        {Deed::Share, "share"},       {Deed::Roulette, "roulette"},
+    {Deed::Present, "present"},    {Deed::Login, "login"},       {Deed::EventNotice, "event_notice"},
+    {Deed::Species, "species"},    {Deed::Series, "series"},     {Deed::Extract, "extract"},
+    {Deed::Bosses, "bosses"},
 };
 
-constexpr bool IsCounted(Deed deed) { return deed < Deed::kSpecies; }
+constexpr bool IsCounted(Deed deed) { return deed < Deed::Species; }
 
 }  // namespace urchin::server

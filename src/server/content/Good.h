@@ -5,20 +5,20 @@
 namespace urchin::server {
 
 enum class GoodType {
-  kCoin,   ///< えん, earned on the field.
-  kMoney,  ///< うに缶, the premium currency.
-  kTicket,
-  kItem,  ///< A battle item.
-  kMaterial,
-  kGods,  ///< A visiting god, or the festival.
-  kSummon,
-  kAura,
+  Coin,   ///< えん, earned on the field.
+  Money,  ///< うに缶, the premium currency.
+  Ticket,
+  Item,  ///< A battle item.
+  Material,
+  Gods,  ///< A visiting god, or the festival.
+  Summon,
+  Aura,
 };
 
 inline constexpr EnumName<GoodType> kGoodTypeNames[] = {
-    {GoodType::kCoin, "coin"},     {GoodType::kMoney, "money"},       {GoodType::kTicket, "ticket"},
-    {GoodType::kItem, "item"},     {GoodType::kMaterial, "material"}, {GoodType::kGods, "gods"},
-    {GoodType::kSummon, "summon"}, {GoodType::kAura, "aura"},
+    {GoodType::Coin, "coin"},     {GoodType::Money, "money"},       {GoodType::Ticket, "ticket"},
+    {GoodType::Item, "item"},     {GoodType::Material, "material"}, {GoodType::Gods, "gods"},
+    {GoodType::Summon, "summon"}, {GoodType::Aura, "aura"},
 };
 
 inline constexpr int kNoteTicket = 1;     ///< What a summon turns into when the player has it already.
@@ -27,12 +27,13 @@ inline constexpr int kFestivalGod = 0;
 
 /// An amount of anything a player can be given or charged. The two currencies have the id 0.
 struct Good {
-  GoodType type = GoodType::kCoin;
+  GoodType type = GoodType::Coin;
   int id = 0;
   int count = 1;
 };
 
-constexpr Good Coin(int count) { return {GoodType::kCoin, 0, count}; }
-constexpr Good Money(int count) { return {GoodType::kMoney, 0, count}; }
+constexpr bool IsCurrency(GoodType type) { return type == GoodType::Coin || type == GoodType::Money; }
+constexpr Good Coin(int count) { return {GoodType::Coin, 0, count}; }
+constexpr Good Money(int count) { return {GoodType::Money, 0, count}; }
 
 }  // namespace urchin::server

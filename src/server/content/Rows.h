@@ -109,7 +109,7 @@ struct Boss : Thing {
 
 /// One line of the gacha's odds. Everything of that type and rarity is equally likely within it.
 struct GachaOdds {
-  GoodType type = GoodType::kAura;
+  GoodType type = GoodType::Aura;
   int rare = 0;
   int weight = 0;
 };
@@ -135,22 +135,22 @@ struct Gift {
   std::string note;
 };
 
-enum class QuestKind { kBeginner, kDaily, kTotal };
+enum class QuestKind { Beginner, Daily, Total };
 
 inline constexpr EnumName<QuestKind> kQuestKindNames[] = {
-    {QuestKind::kBeginner, "begginer"}, {QuestKind::kDaily, "daily"}, {QuestKind::kTotal, "total"}};
+    {QuestKind::Beginner, "begginer"}, {QuestKind::Daily, "daily"}, {QuestKind::Total, "total"}};
 
 struct Quest {
   int id = 0;
   std::string name;
-  Deed deed = Deed::kHarvest;
+  Deed deed = Deed::Harvest;
   int count = 0;
   Good reward;
 };
 
 /// Quests whose rewards are taken in order.
 struct QuestChain {
-  QuestKind kind = QuestKind::kBeginner;
+  QuestKind kind = QuestKind::Beginner;
   std::vector<Quest> steps;
 };
 

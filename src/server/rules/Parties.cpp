@@ -16,7 +16,7 @@ std::array<int, N> FilledFrom(std::map<int, int> stock, std::array<int, N> slots
 
 Party ReadyParty(const PlayerStore& player, int num) {
   Party party = player.LoadParty(num);
-  party.items = FilledFrom(player.Holdings(GoodType::kItem), party.items);
+  party.items = FilledFrom(player.Holdings(GoodType::Item), party.items);
   return party;
 }
 
@@ -24,9 +24,9 @@ bool CanField(const PlayerStore& player, const Party& party) {
   std::map<int, int> unis;
   for (const OwnedUni& uni : player.Unis()) unis[uni.species] = 1;
   std::map<int, int> summons;
-  for (const auto& [id, count] : player.Holdings(GoodType::kSummon)) summons[id] = 1;
+  for (const auto& [id, count] : player.Holdings(GoodType::Summon)) summons[id] = 1;
   return FilledFrom(unis, party.unis) == party.unis && FilledFrom(summons, party.summons) == party.summons &&
-         FilledFrom(player.Holdings(GoodType::kItem), party.items) == party.items;
+         FilledFrom(player.Holdings(GoodType::Item), party.items) == party.items;
 }
 
 }  // namespace urchin::server

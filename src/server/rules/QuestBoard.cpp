@@ -10,21 +10,21 @@ namespace urchin::server {
 QuestBoard::QuestBoard(const Content& _content, const PlayerStore& player)
     : content(_content), today(DayOf(player.Now())), tallies(player.Tallies()), claimDays(player.Claims()) {
   const Campaign campaign(content, player);
-  tallies[Deed::kSpecies].total = campaign.SpeciesFound();
-  tallies[Deed::kSeries].total = campaign.SeriesCompleted();
-  tallies[Deed::kBosses].total = campaign.StoryBossesDefeated();
-  tallies[Deed::kExtract].total = player.LoadProfile().extract;
+  tallies[Deed::Species].total = campaign.SpeciesFound();
+  tallies[Deed::Series].total = campaign.SeriesCompleted();
+  tallies[Deed::Bosses].total = campaign.StoryBossesDefeated();
+  tallies[Deed::Extract].total = player.LoadProfile().extract;
 }
 
 int QuestBoard::Progress(QuestKind kind, const Quest& quest) const {
   const auto tally = tallies.find(quest.deed);
   if (tally == tallies.end()) return 0;
-  return kind == QuestKind::kDaily ? tally->second.today : tally->second.total;
+  return kind == QuestKind::Daily ? tally->second.today : tally->second.total;
 }
 
 bool QuestBoard::IsTaken(QuestKind kind, const Quest& quest) const {
   const auto claim = claimDays.find(quest.id);
-  return claim != claimDays.end() && (kind != QuestKind::kDaily || claim->second == today);
+  return claim != claimDays.end() && (kind != QuestKind::Daily || claim->second == today);
 }
 
 std::vector<const Quest*> QuestBoard::RewardsWaiting(QuestKind kind) const {

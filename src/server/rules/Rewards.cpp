@@ -5,12 +5,12 @@
 namespace urchin::server {
 
 Good Grant(const Content& content, PlayerStore& player, const Good& good) {
-  if (good.type == GoodType::kAura) {
+  if (good.type == GoodType::Aura) {
     for (int i = 0; i < good.count; ++i) player.AddAura(good.id, content.auras.At(good.id).uses);
     return good;
   }
-  const bool isDuplicate = good.type == GoodType::kSummon && player.Count(good.type, good.id) > 0;
-  const Good granted = isDuplicate ? Good{GoodType::kTicket, kNoteTicket, good.count} : good;
+  const bool isDuplicate = good.type == GoodType::Summon && player.Count(good.type, good.id) > 0;
+  const Good granted = isDuplicate ? Good{GoodType::Ticket, kNoteTicket, good.count} : good;
   player.Add(granted);
   return granted;
 }

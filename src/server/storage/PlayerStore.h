@@ -41,18 +41,20 @@ struct OwnedAura {
 
 /// 0 is an empty slot.
 struct Party {
+  bool HasUni() const { return unis != decltype(unis){}; }
+
   std::array<int, 5> unis{};
   std::array<int, 2> items{};
   std::array<int, 2> summons{};
 };
 
-enum class BattleState { kRunning = 0, kWon = 1, kLost = 2 };
+enum class BattleState { Running = 0, Won = 1, Lost = 2 };
 
 /// The player's latest battle.
 struct Battle {
   int boss = 0;
   int party = 0;
-  BattleState state = BattleState::kRunning;
+  BattleState state = BattleState::Running;
   std::string reply;  ///< What its report was answered with, for when the report is sent again.
 };
 
