@@ -24,6 +24,7 @@ void CollectionMenu::Init(Action _onReturn) {
 void CollectionMenu::OnClickReturnButton() {
   SocialInfo::Instance().menuAdBanner->Hide();
   GrowthInfo::Instance().isGrowth = true;
+  GrowthInfo::Instance().checkUni();  // The training page may go with the menu, without a return of its own.
   Close();
 }
 

@@ -74,6 +74,15 @@ TEST_F(TrainingTest, TwoLevelsAndTwoEvolutionsShowInBadgesAndBooksAndOutliveARes
   EXPECT_EQ(TextOf("UniBookDetail/Card/Pager/PageText"), "1/3");
 }
 
+TEST_F(TrainingTest, TheHomeBadgeGoesAlsoWhenTheMenuIsClosedOverTheGrid) {
+  StartOnCard(Player().WithUni(1, 1, 1, 3));
+  Tap("LevelUpButton");
+  Tap("Return");
+  Tap("Close");
+  EXPECT_TRUE(CanTap("UniButton"));
+  EXPECT_FALSE(Visible("UniButton/Reached"));
+}
+
 TEST_F(TrainingTest, TheBadgeFollowsTheHarvestTable) {
   StartInMenu(Player().WithUni(1, 1, 1, 2).WithUni(2, 2, 1).WithUni(3, 3, 1).WithUni(4, 3, 2, 99).WithUni(5, 1, 2, 5));
   Field().harvest = JsonValue::Parse(R"({"1": {"1": 3, "2": "5"}, "2": {"1": 0}, "3": {"1": 0}})");
