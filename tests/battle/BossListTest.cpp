@@ -1,5 +1,6 @@
 #include "battle/select/BossProgress.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/sound/SocialSound.h"
 #include "support/GameTest.h"
@@ -48,6 +49,16 @@ TEST_F(BossListTest, ALockedBossNamesTheOneToBeatFirst) {
   Tap(Row(1));
   EXPECT_TRUE(Shows("ヤドカリ番長を倒せばアンロックされるぞ！"));
   EXPECT_TRUE(Peer().Sent("user/get_decks").empty());
+}
+
+TEST_F(BossListTest, TheListOpensAtTheNextBossOfTheStory) {
+  for (const auto& [series, name] : {std::pair{6, "ウツボ社長"}, {14, "暴食竜王ハラペコン"}}) {
+    StartInScene(Player().WithBossesBeaten(series), "Boss");
+    for (Node* row : FindAll("BossTopList")) {
+      if (row->Find<Text>("Text").GetText() == name) Tap(*row);
+    }
+    EXPECT_TRUE(Shows("パーティがないではないか！！")) << name;
+  }
 }
 
 TEST_F(BossListTest, WithoutAPartyThePlayerIsSentToTheEditor) {

@@ -22,7 +22,6 @@ TOUR(BossListNewPlayer) {
 TOUR(BossList) {
   StartAtHome(Player().WithEverything().WithDeck(3, {1, 2}));
   Tap("BossButton");
-  Wheel({}, -100);
   Wait(1);
   Shot("boss-list-full");
   Tap("BossTopList");

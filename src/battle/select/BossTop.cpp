@@ -6,6 +6,7 @@
 #include "collection/party/UniDeck.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
@@ -34,6 +35,7 @@ URCHIN_COMPONENT(BossTop);
 
 void BossTop::Bind(Binder<BossTop>& bind) {
   bind.Field("filter", &BossTop::filter)
+      .Field("view", &BossTop::view)
       .Field("scroll", &BossTop::scroll)
       .Field("emptyNote", &BossTop::emptyNote)
       .Handler("OnClickReturnButton", &BossTop::OnClickReturnButton)
@@ -61,9 +63,20 @@ void BossTop::OnSuccess(const JsonValue& result) {
   defeatsBoss = result["defeats"];
 
   for (const Ref<Node>& row : std::exchange(list, {})) row->Destroy();
-  for (const JsonValue& boss : bossesData) AddRow(boss, progress);
+  size_t newest = 0;  // The row of the story's latest boss.
+  for (const JsonValue& boss : bossesData) {
+    if (progress.IsOpen(boss) && !IsEventBoss(boss)) newest = list.size();
+    AddRow(boss, progress);
+  }
   emptyNote->SetActive(list.empty());
-  if (!isReload) PageManager::Instance().ExecuteEndChangeScene();
+  if (isReload) return;
+  if (newest > 0) StartRoutine(ScrollToRow(newest));
+  PageManager::Instance().ExecuteEndChangeScene();
+}
+
+Routine BossTop::ScrollToRow(size_t index) {
+  co_await NextFrame();  // The rows have been stacked by then.
+  view->SetVerticalPosition(1 - static_cast<float>(index) / static_cast<float>(list.size() - 1));
 }
 
 void BossTop::AddRow(const JsonValue& boss, const BossProgress& progress) {

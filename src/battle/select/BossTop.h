@@ -8,6 +8,7 @@
 namespace urchin {
 
 class BossProgress;
+class ScrollRect;
 
 /// The boss list. It leads through the party chooser to a battle, and to the party editor and the boss book.
 class BossTop : public Component {
@@ -23,6 +24,7 @@ class BossTop : public Component {
  private:
   void OnSuccess(const JsonValue& result);
   void AddRow(const JsonValue& boss, const BossProgress& progress);
+  Routine ScrollToRow(size_t index);
   void OnClickReturnButton() { onReturn(); }
 
   void OnClickBoss(const JsonValue& _data, bool isOpen);
@@ -44,6 +46,7 @@ class BossTop : public Component {
   void OnReturnFromBook();
 
   Ref<Node> filter;
+  Ref<ScrollRect> view;
   Ref<Node> scroll;
   Ref<Node> emptyNote;
 
