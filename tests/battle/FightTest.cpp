@@ -70,6 +70,19 @@ TEST_F(FightTest, TapsAndSummonsStrikeWithThePartysMeanAttackBeyond32Bits) {
   EXPECT_TRUE(Shows("500億"));
 }
 
+TEST_F(FightTest, TheNumbersOfABarrageDoNotPileUp) {
+  Begin(FullParty(), {{"hp", kHuge}}, EveryUni({{"rapid", 1}}));
+  Scribble(*this, 100);
+  const auto numbers = FindAll("Damage");
+  ASSERT_GT(numbers.size(), 4u);
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const Vec2 a = numbers[i]->position, b = numbers[j]->position;
+      EXPECT_TRUE((a.x < 0) != (b.x < 0) || std::abs(a.y - b.y) >= 30);
+    }
+  }
+}
+
 TEST_F(FightTest, AHopelessTapStillDealsOne) {
   Begin(FullParty(), {{"def", kHuge}});
   TapAt({});
@@ -114,8 +127,8 @@ TEST_F(FightTest, HealItemsReachWhomTheyShould) {
     std::vector<int> fallen;
     std::vector<int> healed;
   };
-  const std::vector<Case> cases{{1, 1, {}, {1}},     {1, 4, {}, {4}},           {1, 2, {2}, {}},
-                                {2, 1, {3}, {1, 2, 4}}, {2, 4, {1, 2, 3}, {0, 4}}, {2, 3, {0, 1, 2, 4}, {3}},
+  const std::vector<Case> cases{{1, 1, {}, {1}},          {1, 4, {}, {4}},           {1, 2, {2}, {}},
+                                {2, 1, {3}, {1, 2, 4}},   {2, 4, {1, 2, 3}, {0, 4}}, {2, 3, {0, 1, 2, 4}, {3}},
                                 {3, 0, {2}, {0, 1, 3, 4}}};
   for (const Case& test : cases) {
     SCOPED_TRACE(&test - cases.data());

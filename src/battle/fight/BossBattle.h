@@ -8,6 +8,7 @@
 #include "battle/fight/BossBattleItem.h"
 #include "battle/fight/BossBattleSummon.h"
 #include "battle/fight/BossBattleUni.h"
+#include "battle/fight/HitNumbers.h"
 #include "framework/shell/SocialInfo.h"
 
 namespace urchin {
@@ -84,6 +85,7 @@ class BossBattle : public Component {
   int64_t atkAvg = 0;  // The party's mean attack, with which taps and summons strike.
   int moveCount = 0;
   int64_t lastMoveFrame = -1;
+  HitNumbers hitNumbers;
   std::vector<std::string> useItem;  // The ids of the items used, in order.
 
   bool isEnd = true;  // Also before the start.

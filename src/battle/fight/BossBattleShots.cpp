@@ -93,7 +93,7 @@ void BossBattle::OnReachUniBullet(Ref<Bullet> bullet, Ref<BossBattleUni> uni) {
 
 void BossBattle::HitBoss(int64_t damage, const Prefab& burst, Vec2 position) {
   SpawnEffect(burst, node(), position);
-  SpawnNumber(PrefabManager::DamageEffect(), position, damage);
+  hitNumbers.Show(damage, position, boss->main->node().position);
   boss->Damage(damage);
   SocialSound::Instance().PlaySe("hit");
 }
