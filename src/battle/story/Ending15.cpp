@@ -64,7 +64,7 @@ void Ending15::Story3() { TalkGod("さて下民。\n約束のものは、どう�
 void Ending15::Story4() { TalkGod("あの日と同じ「極上」のうに。\n私はまだ、受け取っておらんぞ。"); }
 
 void Ending15::Story5() {
-  TalkMan("わかってるよ。\n竜王から守りぬいた\n最後の一個だ。");
+  TalkMan("わかってるよ。\n竜王から守りぬいた\nとっておきだ。");
   man->SetTrigger("Idle");
 }
 
@@ -120,7 +120,7 @@ void Ending15::Story17() {
   HoldTaps();
 }
 
-void Ending15::Story18() { TalkMan2("死ぬな！あと\n三けた言え！"); }
+void Ending15::Story18() { TalkMan2("死ぬな！\nあと三けた！"); }
 void Ending15::Story19() { TalkGod2("痛い。。。そよ風が\n当たるだけで痛い。。。"); }
 void Ending15::Story20() { TalkMan2("どこがだ！\n胸か！？"); }
 void Ending15::Story21() { TalkGod2("足の、親指の、つけ根。。。"); }
@@ -144,12 +144,13 @@ void Ending15::Story26() {
   man->SetTrigger("Annoyed");
 }
 
-void Ending15::Story27() { TalkMan2("おい待て！\n俺の全財産！"); }
-
-void Ending15::Story28() {
-  TalkMan2("この世に神は\nいねーのか！");
+void Ending15::Story27() {
+  TalkMan2("おい待て！\n俺の全財産！");
+  node().Get<Animation>().PlayClip("Leave");
   man->SetTrigger("Shock");
 }
+
+void Ending15::Story28() { TalkMan2("この世に神は\nいねーのか！"); }
 
 void Ending15::Story29() {
   TalkNarration(
