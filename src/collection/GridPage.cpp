@@ -1,8 +1,7 @@
 #include "collection/GridPage.h"
 
+#include "collection/Cells.h"
 #include "engine/scene/Binder.h"
-#include "framework/ui/PrefabManager.h"
-#include "framework/ui/RarityStars.h"
 
 namespace urchin {
 
@@ -10,9 +9,8 @@ void GridPage::Bind(Binder<GridPage>& bind) { bind.Inherit<HostedPage>().Field("
 
 void GridPage::AddRareCell(const Prefab& prefab, const JsonValue& record, Action onClick) {
   Node& cell = scroll->Add(prefab, std::move(onClick));
-  cell.Find<RawImage>("Icon").texture = PrefabManager::GetUniAttributeIcon(record["attribute"].Int());
+  FillRareCell(cell, record);
   pictures.Add(cell.Find<ImageLoader>("Image"), record["filename"].Text());
-  RarityStars::Place(cell.Find("Rare"), record["rare"].Int());
 }
 
 }  // namespace urchin

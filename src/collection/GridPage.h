@@ -6,7 +6,7 @@
 
 namespace urchin {
 
-/// Base of the pages that list owned things in a grid and open a card for each.
+/// Base of the pages that list things in a grid and open a card for each.
 class GridPage : public HostedPage {
  public:
   static void Bind(Binder<GridPage>& bind);

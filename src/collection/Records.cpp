@@ -12,10 +12,6 @@ std::string UniIconOf(const UniRecord& uni) {
   return Util::GetUniIconImage(uni["filename_icon"].Text(), uni["rank"].Int());
 }
 
-std::string CellLevelOf(const UniRecord& uni) {
-  return "Lv <color=yellow>" + (IsAtLastLevel(uni) ? "MAX" : uni["level"].Text()) + "</color>";
-}
-
 std::string CardLevelOf(const UniRecord& uni) { return "<color=white>Lv</color>" + uni["level"].Text(); }
 
 std::string PaceOf(const UniRecord& uni) { return "1/" + uni["rapid"].Text() + "回"; }

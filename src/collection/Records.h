@@ -29,8 +29,7 @@ bool IsAtLastLevel(const UniRecord& uni);
 /// The file names of a sea urchin's picture and icon at its present stage.
 std::string UniPictureOf(const UniRecord& uni);
 std::string UniIconOf(const UniRecord& uni);
-/// A sea urchin's level as a grid cell shows it, and as a card does.
-std::string CellLevelOf(const UniRecord& uni);
+/// A sea urchin's level as its cards show it.
 std::string CardLevelOf(const UniRecord& uni);
 /// "1/3回": the sea urchin attacks once in that many shots.
 std::string PaceOf(const UniRecord& uni);

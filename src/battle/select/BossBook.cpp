@@ -4,14 +4,11 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
 #include "framework/scenes/PageManager.h"
-#include "framework/ui/CellGrid.h"
 #include "framework/ui/PrefabManager.h"
 
 namespace urchin {
 
 URCHIN_COMPONENT(BossBook);
-
-void BossBook::Bind(Binder<BossBook>& bind) { bind.Inherit<HostedPage>().Field("scroll", &BossBook::scroll); }
 
 void BossBook::Init(const JsonValue& _defeats, Action _onCompleteLoad, Action _onReturn) {
   for (const JsonValue& defeat : _defeats) defeats.insert(defeat["boss_id"].Text());
@@ -31,7 +28,7 @@ void BossBook::SetList(const JsonValue& boss) {
 }
 
 void BossBook::OnClickItem(const JsonValue& boss) {
-  Instantiate<BossBookDetail>(PrefabManager::BossBookDetail(), *SocialInfo::Instance().frontCanvas)
+  OpenCard<BossBookDetail>(PrefabManager::BossBookDetail())
       .Init(boss, Callback(this, &BossBook::OnReturnFromDetail), IsDefeated(boss));
 }
 

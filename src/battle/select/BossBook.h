@@ -3,18 +3,13 @@
 #include <set>
 #include <string>
 
-#include "framework/ui/HostedPage.h"
-#include "framework/ui/PictureChain.h"
+#include "collection/GridPage.h"
 
 namespace urchin {
 
-class CellGrid;
-
 /// Every boss of the game; those not yet beaten are silhouettes.
-class BossBook : public HostedPage {
+class BossBook : public GridPage {
  public:
-  static void Bind(Binder<BossBook>& bind);
-
   /// `_defeats` are those of "boss/get_bosses".
   void Init(const JsonValue& _defeats, Action _onCompleteLoad, Action _onReturn);
 
@@ -26,9 +21,7 @@ class BossBook : public HostedPage {
   void OnClickReturnButton() override;
   bool IsDefeated(const JsonValue& boss) const { return defeats.contains(boss["boss_id"].Text()); }
 
-  Ref<CellGrid> scroll;
   std::set<std::string> defeats;
-  PictureChain pictures;
 };
 
 }  // namespace urchin

@@ -1,10 +1,7 @@
 #include "battle/select/BossBookDetail.h"
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "framework/data/ImageLoader.h"
-#include "framework/ui/PrefabManager.h"
 #include "framework/util/Converter.h"
 
 namespace urchin {
@@ -12,28 +9,21 @@ namespace urchin {
 URCHIN_COMPONENT(BossBookDetail);
 
 void BossBookDetail::Bind(Binder<BossBookDetail>& bind) {
-  bind.Inherit<FadingCard>()
-      .Field("image", &BossBookDetail::image)
-      .Field("attrIcon", &BossBookDetail::attrIcon)
-      .Field("nameText", &BossBookDetail::nameText)
+  bind.Inherit<BookCard>()
       .Field("hpText", &BossBookDetail::hpText)
       .Field("atkText", &BossBookDetail::atkText)
-      .Field("defText", &BossBookDetail::defText)
-      .Field("descriptionText", &BossBookDetail::descriptionText);
+      .Field("defText", &BossBookDetail::defText);
 }
 
 void BossBookDetail::Init(const JsonValue& _data, Action _onReturn, bool _isVisible) {
-  onReturn = std::move(_onReturn);
-  const auto status = [&](const char* key) { return _isVisible ? Converter::GetJpNumeric(_data[key].Long()) : "???"; };
-  nameText->SetText(_isVisible ? _data["name"].Text() : "???");
-  hpText->SetText(status("hp"));
-  atkText->SetText(status("atk"));
-  defText->SetText(status("def"));
-  descriptionText->SetText(_isVisible ? _data["description"].Text() : "?????");
-  attrIcon->texture = PrefabManager::GetUniAttributeIcon(_data["attribute"].Int());
-  if (!_isVisible) image->node().Get<RawImage>().color = Color::Black();
-  image->Load(_data["filename"].Text());
-  FadeIn();
+  Present(_data, std::move(_onReturn));
+  hpText->SetText(Converter::GetJpNumeric(_data["hp"].Long()));
+  atkText->SetText(Converter::GetJpNumeric(_data["atk"].Long()));
+  defText->SetText(Converter::GetJpNumeric(_data["def"].Long()));
+  if (_isVisible) return;
+  Blacken();
+  for (const Ref<Text>& text : {nameText, hpText, atkText, defText}) text->SetText("???");
+  descriptionText->SetText("?????");
 }
 
 }  // namespace urchin

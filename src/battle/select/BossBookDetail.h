@@ -1,16 +1,11 @@
 #pragma once
 
-#include "engine/core/JsonValue.h"
-#include "framework/ui/FadingCard.h"
+#include "collection/books/BookCard.h"
 
 namespace urchin {
 
-class ImageLoader;
-class RawImage;
-class Text;
-
 /// The card of one boss, opened over the boss book.
-class BossBookDetail : public FadingCard {
+class BossBookDetail : public BookCard {
  public:
   static void Bind(Binder<BossBookDetail>& bind);
 
@@ -18,13 +13,9 @@ class BossBookDetail : public FadingCard {
   void Init(const JsonValue& _data, Action _onReturn, bool _isVisible);
 
  private:
-  Ref<ImageLoader> image;
-  Ref<RawImage> attrIcon;
-  Ref<Text> nameText;
   Ref<Text> hpText;
   Ref<Text> atkText;
   Ref<Text> defText;
-  Ref<Text> descriptionText;
 };
 
 }  // namespace urchin

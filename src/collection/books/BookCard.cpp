@@ -24,8 +24,10 @@ void BookCard::Present(const JsonValue& record, Action _onReturn) {
   FadeIn();
 }
 
+void BookCard::Blacken() { image->node().Get<RawImage>().color = Color::Black(); }
+
 void BookCard::Conceal() {
-  image->node().Get<RawImage>().color = Color::Black();
+  Blacken();
   image->node().Find<Text>("Text").SetText("？");
 }
 

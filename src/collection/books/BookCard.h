@@ -17,7 +17,9 @@ class BookCard : public FadingCard {
  protected:
   /// Fills in what all these cards have, and fades in.
   void Present(const JsonValue& record, Action _onReturn);
-  /// Leaves only the picture's outline, under a question mark.
+  /// Leaves only the picture's outline.
+  void Blacken();
+  /// The same, under a question mark.
   void Conceal();
 
   Ref<Text> nameText;

@@ -48,7 +48,7 @@ void UniBookDetail::Init(const DataRow& _uniData, int _rank, Action _onReturn) {
   attrIcon->texture = PrefabManager::GetUniAttributeIcon(_uniData["attribute"].Int());
   ShowStars(type);
 
-  if (!isOwned) image->node().Get<RawImage>().color = Color::Black();
+  if (!isOwned) Blacken();
   ShowStages(_uniData["filename"].Text(), isOwned && _rank >= 1 && _rank <= kMaxRank ? _rank : 1);
 }
 

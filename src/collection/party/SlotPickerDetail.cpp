@@ -1,6 +1,5 @@
 #include "collection/party/SlotPickerDetail.h"
 
-#include "collection/party/LoadLatest.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "framework/data/ImageLoader.h"
@@ -26,7 +25,7 @@ void SlotPickerDetail::Set(const std::string& _id, const RecordMap& records) {
   }
   const JsonValue& record = records.at(_id);
   nameText->SetText(record["name"].Text());
-  LoadLatest(*image, record["filename"].Text());
+  image->Load(record["filename"].Text());
   ShowParticulars(record);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "collection/party/LoadLatest.h"
 #include "collection/party/UniDeckItem.h"
 #include "collection/party/UniDeckList.h"
 #include "collection/party/UniDeckSelect.h"
@@ -154,7 +153,7 @@ void UniDeck::DecideSummon(const std::string& id) {
 
 void UniDeck::LoadAtOnce(ImageLoader& image, const std::string& fileName) {
   if (fileName.empty()) return;
-  LoadLatest(image, fileName);
+  image.Load(fileName);
   // The slot's former picture may still be waiting in the chain, and must not be the last to arrive.
   if (pictures.IsLoading()) pictures.Add(image, fileName);
 }

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "collection/Records.h"
+#include "collection/Cells.h"
 #include "collection/party/UniDeckSelectDetail.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/Alert.h"
 #include "framework/ui/CellGrid.h"
 #include "framework/ui/PrefabManager.h"
 #include "framework/ui/QlButton.h"
-#include "framework/ui/RarityStars.h"
 
 namespace urchin {
 namespace {
@@ -83,10 +80,7 @@ void UniDeckSelect::ShowUnis() {
     const JsonValue uni = unisData[i];
     Node& cell = scroll->Add(PrefabManager::UniDeckSelectList(), Callback(this, &UniDeckSelect::OnClickUni, i));
     pictures.Add(cell.Find<ImageLoader>("Mask/Image"), UniIconOf(uni));
-    cell.Find<Text>("NameText").SetText(CellLevelOf(uni));
-    cell.Find<RawImage>("Back").texture = PrefabManager::GetUniAttributeBack(uni["attribute"].Int());
-    cell.Find<RawImage>("Frame").texture = PrefabManager::GetUniAttributeFrame(uni["attribute"].Int());
-
+    FillUniCell(cell, uni);
     const std::string uniId = uni["id"].Text();
     const bool isInAnotherSlot = uniId != id && std::ranges::find(ids, uniId) != ids.end();
     cell.Find("Filter").SetActive(isInAnotherSlot);
@@ -103,10 +97,8 @@ void UniDeckSelect::ShowAuras() {
     Node& cell = scroll->Add(IsNoAura(aura) ? PrefabManager::UniDeckAuraListEmpty() : PrefabManager::UniDeckAuraList(),
                              Callback(this, &UniDeckSelect::OnClickAura, row), PrefabManager::UniDeckAuraUnit());
     if (IsNoAura(aura)) continue;
-    const int attribute = aura["attribute"].Int();
-    cell.Find<RawImage>("Icon").texture = PrefabManager::GetUniAttributeIcon(attribute);
-    cell.Find("UpText").SetActive(attribute == Chosen()["attribute"].Int());
-    RarityStars::Place(cell.Find("Rare"), aura["rare"].Int());
+    FillRareCell(cell, aura);
+    cell.Find("UpText").SetActive(aura["attribute"].Int() == Chosen()["attribute"].Int());
     pictures.Add(cell.Find<ImageLoader>("Image"), aura["filename"].Text());
   }
   MarkWornAuras();

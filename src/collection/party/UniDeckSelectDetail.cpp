@@ -1,7 +1,6 @@
 #include "collection/party/UniDeckSelectDetail.h"
 
 #include "collection/Records.h"
-#include "collection/party/LoadLatest.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -64,7 +63,7 @@ void UniDeckSelectDetail::Init(const JsonValue& _uniData) {
 
   shell->texture = PrefabManager::GetUniShellTexture(uniData["type"].Int());
   shell->node().SetActive(uniData["rank"].Int() == 1);
-  LoadLatest(*image, UniPictureOf(uniData));
+  image->Load(UniPictureOf(uniData));
 }
 
 void UniDeckSelectDetail::SetEmpty() {
@@ -83,7 +82,7 @@ void UniDeckSelectDetail::SetAura(const JsonValue& equipment) {
   auraFrame->SetActive(isWorn);
   auraFrame->Find("UpText").SetActive(isWorn && aura["attribute"].Int() == uniData["attribute"].Int());
   if (!isWorn) return;
-  LoadLatest(*auraImage, aura["filename"].Text());
+  auraImage->Load(aura["filename"].Text());
   icon->texture = PrefabManager::GetUniAttributeIcon(aura["attribute"].Int());
 }
 

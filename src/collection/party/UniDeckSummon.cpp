@@ -1,9 +1,8 @@
 #include "collection/party/UniDeckSummon.h"
 
+#include "collection/Cells.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/RawImage.h"
 #include "framework/ui/PrefabManager.h"
-#include "framework/ui/RarityStars.h"
 
 namespace urchin {
 
@@ -22,8 +21,7 @@ void UniDeckSummon::ShowSummons(const std::string& oid) {
     if (summon["id"].Text() == oid) continue;
     Node& cell = AddCell(PrefabManager::UniDeckSummonList(), PrefabManager::UniDeckAuraUnit(), summon,
                          Callback(this, &UniDeckSummon::OnClickSummon, i));
-    cell.Find<RawImage>("Icon").texture = PrefabManager::GetUniAttributeIcon(summon["attribute"].Int());
-    RarityStars::Place(cell.Find("Rare"), summon["rare"].Int());
+    FillRareCell(cell, summon);
   }
   pictures.Start();
 }

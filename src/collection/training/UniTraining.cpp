@@ -1,17 +1,16 @@
 #include "collection/training/UniTraining.h"
 
-#include "collection/Records.h"
+#include "collection/Cells.h"
 #include "collection/training/UniTrainingDetail.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/PrefabManager.h"
 #include "home/state/GrowthInfo.h"
 
 namespace urchin {
 namespace {
 
-void ShowLevel(Node& cell, const UniRecord& uni) {
-  cell.Find<Text>("NameText").SetText(CellLevelOf(uni));
+void FillCell(Node& cell, const UniRecord& uni) {
+  FillUniCell(cell, uni);
   cell.Find("Reached").SetActive(
       GrowthInfo::Instance().CanLevelUp(uni["rank"].Int(), uni["level"].Int(), uni["harvest"].Int()));
 }
@@ -30,11 +29,8 @@ void UniTraining::OnSuccessGetUnis(const JsonValue& result) {
   for (int i = 0; i < unisData.Count(); ++i) {
     const UniRecord uni = unisData[i];
     Node& cell = scroll->Add(PrefabManager::UniTrainingList(), Callback(this, &UniTraining::OnClickUni, i));
-    const int attribute = uni["attribute"].Int();
-    cell.Find<RawImage>("Back").texture = PrefabManager::GetUniAttributeBack(attribute);
-    cell.Find<RawImage>("Frame").texture = PrefabManager::GetUniAttributeFrame(attribute);
     pictures.Add(cell.Find<ImageLoader>("Mask/Image"), UniIconOf(uni), [](RawImage& icon) { icon.SetNativeSize(); });
-    ShowLevel(cell, uni);
+    FillCell(cell, uni);
   }
   pictures.Start();
 }
@@ -47,7 +43,7 @@ void UniTraining::OnClickUni(int index) {
 void UniTraining::OnReturnFromDetail(int index) {
   Node& cell = scroll->Cell(index);
   cell.Find<ImageLoader>("Mask/Image").Load(UniIconOf(unisData[index]));
-  ShowLevel(cell, unisData[index]);
+  FillCell(cell, unisData[index]);
 }
 
 void UniTraining::OnClickReturnButton() {

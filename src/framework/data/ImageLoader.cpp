@@ -12,8 +12,11 @@ void ImageLoader::Load(std::string name, OnCompleteDelegate onComplete) {
   fileName = std::move(name);
   node().Get<RawImage>().SetEnabled(false);
   PictureCache& cache = PictureCache::Instance();
-  SceneTree::Instance().Routines().Start(
-      cache, cache.Fetch(fileName, Callback(this, &ImageLoader::Show, std::move(onComplete))));
+  const auto onFetched = [this, asked = fileName, onComplete = std::move(onComplete)](Picture picture) {
+    // A slow download must not end up on top of a picture that was asked for after it.
+    Show(onComplete, asked == fileName ? std::move(picture) : nullptr);
+  };
+  SceneTree::Instance().Routines().Start(cache, cache.Fetch(fileName, Callback(this, onFetched)));
 }
 
 void ImageLoader::Show(const OnCompleteDelegate& onComplete, Picture picture) {

@@ -7,7 +7,7 @@
 namespace urchin {
 namespace {
 
-constexpr int kCellsPerRow = 5;
+constexpr int pcount = 5;  // Cells to a row.
 constexpr float kFirstColumn = -246;
 constexpr float kColumnWidth = 120;
 
@@ -18,7 +18,7 @@ URCHIN_COMPONENT(CellGrid);
 void CellGrid::Bind(Binder<CellGrid>& bind) { bind.Optional("emptyNote", &CellGrid::emptyNote); }
 
 Node& CellGrid::Add(const Prefab& cell, Action onClick, const Prefab& row) {
-  const int column = Count() % kCellsPerRow;
+  const int column = Count() % pcount;
   if (column == 0) units.emplace_back(Instantiate(row ? row : PrefabManager::UniTrainingUnit(), node()));
   Node& added = Instantiate(cell, *units.back());
   added.position = {kFirstColumn + kColumnWidth * static_cast<float>(column), 0};
