@@ -57,8 +57,11 @@ TEST_F(StoryTest, TheEndingTakesThirtyFiveTaps) {
     const bool holdsTaps = step == 15 || step == 20 || step == 32 || step == 33;
     holdsTaps ? DoubleTap() : Advance();
     char speaker = '-';
-    for (const auto& [letter, frame] :
-         {std::pair{'g', "GodFrame"}, {'G', "GodFrame2"}, {'m', "ManFrame"}, {'M', "ManFrame2"}, {'n', "NarrationText"}}) {
+    for (const auto& [letter, frame] : {std::pair{'g', "GodFrame"},
+                                        {'G', "GodFrame2"},
+                                        {'m', "ManFrame"},
+                                        {'M', "ManFrame2"},
+                                        {'n', "NarrationText"}}) {
       if (Visible(frame)) speaker = letter;
     }
     speakers += speaker;
