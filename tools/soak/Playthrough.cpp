@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <ranges>
+#include <set>
 
 #include "engine/ui/Text.h"
 #include "soak/Soak.h"
@@ -36,6 +37,14 @@ int NumberIn(std::string_view text) {
     }
   }
   return value;
+}
+
+/// "1234", "1.2万" or "50億", as the cards show figures.
+double FigureIn(std::string_view text) {
+  const double base = std::strtod(std::string(text).c_str(), nullptr);
+  if (text.find("億") != text.npos) return base * 1e8;
+  if (text.find("万") != text.npos) return base * 1e4;
+  return base;
 }
 
 class Bot : public Driver {
@@ -168,6 +177,10 @@ class Bot : public Driver {
       Tap(*dialog);
       return true;
     }
+    if (Node* advert = ReachableWithCaption("CloseButton", "とじる")) {
+      Tap(*advert);
+      return true;
+    }
     for (const char* page : {"NewsContent/Return", "GachaInfo/Return", "WorkingOfGod/Return"}) {
       if (TryTap(page)) return true;
     }
@@ -199,7 +212,20 @@ class Bot : public Driver {
       if (frame > 60 * 60) GiveUp("on the way home");
     }
     ClearAll();
+    CallGod();
     Field(kFieldTicks);
+    for (const auto menu : {&Bot::TakePresents, &Bot::TakeQuests, &Bot::UpgradeExtract, &Bot::Train, &Bot::FormParty,
+                            &Bot::FightBoss, &Bot::DrawGacha}) {
+      if (sawEnding) break;
+      if (!AtHome()) GoHome();
+      (this->*menu)();
+      ClearAll();
+    }
+    if (!sawEnding) {
+      if (!AtHome()) GoHome();
+      Field(kVisitTicks);
+      NoteExtract();
+    }
     Quit();
     played += Now().ticks - visitStart;
     inVisit = false;
@@ -222,6 +248,325 @@ class Bot : public Driver {
       Wait(1);
     }
     Settle();
+  }
+
+  /// Back out of whatever page is open.
+  void GoHome() {
+    for (int round = 0; round < 60 && !AtHome(); ++round) {
+      if (Clear()) continue;
+      if (TryTap("Close") || TryTap("UniDeck/CloseButton") || TryTap("Return")) continue;
+      Wait(0.5f);
+    }
+    if (!AtHome()) GiveUp("on the way back home");
+  }
+
+  /// Opens a menu of the home screen, past the hint that the first one of a run brings.
+  void OpenMenu(std::string_view button) {
+    Press(button);
+    ClearAll();
+  }
+
+  void NoteExtract() {
+    if (!AtHome()) return;
+    const std::string grade = TextOf("SplayButton/NameBoard/Text");
+    if (grade != extract) {
+      if (!extract.empty()) Mark("extract: " + grade);
+      extract = grade;
+    }
+  }
+
+  // --- Menus -------------------------------------------------------------------------------------------------------
+
+  void TakePresents() {
+    if (!Visible("PresentButton/Count")) return;
+    OpenMenu("PresentButton");
+    if (TryTap("GetsButton")) ClearAll();
+    if (!AtHome()) GoHome();
+  }
+
+  void TakeQuests() {
+    if (!Visible("QuestButton/Reached")) return;
+    OpenMenu("QuestButton");
+    for (const char* kind : {"BegginerButton", "DailyButton", "TotalButton"}) {
+      if (!Visible(std::string(kind) + "/Reached")) continue;
+      Press(kind);
+      for (int take = 0; take < 50 && TryTap("QuestList/GetButton"); ++take) ClearAll();
+      Press("Return");
+    }
+    GoHome();
+  }
+
+  void UpgradeExtract() {
+    NoteExtract();
+    const int coin = NumberIn(TextOf("CoinStage/Text"));
+    OpenMenu("ExButton");
+    Press("UpgradeButton");
+    if (Reachable("ExUpgrade/ExecuteButton") && Visible("Cost/Text") && NumberIn(TextOf("Cost/Text")) <= coin) {
+      Press("ExUpgrade/ExecuteButton");
+      ClearAll();
+    }
+    GoHome();
+    NoteExtract();
+  }
+
+  void CallGod() {
+    if (!AtHome()) return;
+    OpenMenu("GodButton");
+    Press("GodsButton");
+    if (!Shows("ひとりもおらん")) {
+      // Each god in turn, until one would bring something now.
+      for (int page = 0; page < 12 && Reachable("CallButton"); ++page) {
+        Press("CallButton");
+        if (Shows("はやまるでない")) {
+          ClearAll();
+          if (!TryTap("RightArrow")) break;
+          continue;
+        }
+        ClearAll();
+        MarkOnce("first god called");
+        break;
+      }
+    }
+    if (!AtHome()) GoHome();
+  }
+
+  /// Levels every species that can rise, and evolves those whose materials are all there.
+  void Train() {
+    OpenMenu("UniButton");
+    Press("TrainingButton");
+    for (int cell = 0;; ++cell) {
+      const std::vector<Node*> cells = FindAll("UniTrainingList");
+      if (cell >= std::ssize(cells)) break;
+      Node& node = *cells[cell];
+      const bool canRise = node.Find("Reached").IsActive();
+      if (!canRise && !evolveAll) continue;
+      if (!ScrollTo(node)) continue;
+      Tap(node);
+      LevelUp();
+      Evolve();
+      Press("Return");
+      ClearAll();
+    }
+    evolveAll = false;
+    GoHome();
+  }
+
+  /// Scrolls the grid until the cell can be tapped.
+  bool ScrollTo(Node& cell) {
+    const Ref<Node> target = cell;
+    for (int turn = 0; turn < 40 && target && !CanTap(*target); ++turn) {
+      Wheel({0, 0}, CentreOf(*target).y < 0 ? -2 : 2);
+      Wait(0.3f);
+    }
+    return target && CanTap(*target);
+  }
+
+  void LevelUp() {
+    for (int rise = 0; rise < 20; ++rise) {
+      if (!Visible("LevelUpButton") || !Visible("Harvest/Text")) return;
+      const std::string shown = TextOf("Harvest/Text");  // "必要収穫数  10/3"
+      const size_t slash = shown.rfind('/');
+      if (slash == shown.npos) return;
+      const int have = NumberIn(shown.substr(shown.rfind(' ', slash) + 1));
+      const int need = NumberIn(shown.substr(slash + 1));
+      if (have < need) return;
+      Press("LevelUpButton");
+      ClearAll();
+    }
+  }
+
+  void Evolve() {
+    if (!Reachable("EvolveButton")) return;
+    Press("EvolveButton");
+    ClearAll();
+    bool hasAll = Visible("Frame0/Text");
+    for (const char* frame : {"Frame0/Text", "Frame1/Text", "Frame2/Text"}) {
+      if (!Visible(frame)) continue;
+      const std::string shown = TextOf(frame);  // "own/need"
+      const size_t slash = shown.find('/');
+      hasAll &= slash != shown.npos && NumberIn(shown) >= NumberIn(shown.substr(slash + 1));
+    }
+    if (!hasAll) {
+      Press("UniTrainingEvolveConfirm/Return");
+      return;
+    }
+    Press("UniTrainingEvolveConfirm/ExecuteButton");
+    for (int frame = 0; frame < 600 && !Reachable("CompleteButton"); ++frame) Step();
+    Press("CompleteButton");
+    ClearAll();
+    MarkOnce("first evolution");
+  }
+
+  /// Party 1 gets the five strongest, two items and two summons.
+  void FormParty() {
+    OpenMenu("UniButton");
+    Press("DeckButton");
+    Wait(1);
+    // The strengths, read from the picker's card, cell by cell.
+    Press("Uni1");
+    std::vector<std::pair<double, int>> strengths;
+    const std::vector<Node*> cells = FindAll("UniDeckSelectList");
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+      if (!ScrollTo(*cells[cell])) continue;
+      TapAt(CentreOf(*cells[cell]));
+      Step(2);
+      if (Visible("Detail/Main/Atk")) strengths.emplace_back(AttackShown(), cell);
+    }
+    std::ranges::sort(strengths, std::greater<>());
+    Press("Return");
+    for (int slot = 0; slot < 5 && slot < std::ssize(strengths); ++slot) {
+      Press(fmt::format("Uni{}", slot + 1));
+      const std::vector<Node*> now = FindAll("UniDeckSelectList");
+      const int index = strengths[slot].second;
+      if (index < std::ssize(now) && ScrollTo(*now[index])) Tap(*now[index]);
+      Press("Return");
+      ClearAll();
+    }
+    for (const auto& [slot, list] : {std::pair{"Item1Button", "UniDeckItemList"}, {"Item2Button", "UniDeckItemList"},
+                                     {"Summon1Button", "UniDeckSummonList"}, {"Summon2Button", "UniDeckSummonList"}}) {
+      Press(slot);
+      ClearAll();
+      if (Node* choice = Reachable(list)) Tap(*choice);
+      TryTap("Return");
+      ClearAll();
+    }
+    Press("UniDeck/Return");
+    ClearAll();
+    GoHome();
+  }
+
+  double AttackShown() const {
+    for (Node* node : FindAll("Detail/Main/Atk")) {
+      for (const auto& child : node->Children()) {
+        if (const std::string text = TextIn(*child); !text.empty()) return FigureIn(text);
+      }
+    }
+    return 0;
+  }
+
+  // --- Bosses ------------------------------------------------------------------------------------------------------
+
+  bool OnTheList() const { return Reachable("BossTopList") != nullptr; }
+  static bool Shown(Node& row, std::string_view child) {
+    Node* node = row.TryFind(child);
+    return node && node->IsActive();
+  }
+
+  /// The next open boss that has not fallen; one just lost to waits while another is open.
+  void FightBoss() {
+    Press("BossButton");
+    for (int frame = 0; frame < 1200 && !OnTheList(); ++frame) {
+      if (!Clear()) Step();
+    }
+    if (!OnTheList()) GiveUp("waiting for the boss list");
+    Node* choice = nullptr;
+    for (Node* row : FindAll("BossTopList")) {
+      if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
+      const std::string name = TextIn(row->Find("Text"));
+      if (!choice || (lastLost == TextIn(choice->Find("Text")) && name != lastLost)) choice = row;
+      if (name != lastLost) break;
+    }
+    if (choice) {
+      const std::string name = TextIn(choice->Find("Text"));
+      if (ScrollTo(*choice)) {
+        Tap(*choice);
+        ClearAll();
+        if (Reachable("TryButton")) {
+          Tap(*Reachable("TryButton"));
+          Battle(name);
+        }
+      }
+    }
+    for (int round = 0; round < 60 && Scene() != "Growth"; ++round) {
+      if (Clear()) continue;
+      if (!TryTap("Return")) Wait(0.5f);
+    }
+    for (int frame = 0; frame < 1200 && !AtHome(); ++frame) {
+      if (!Clear()) Step();
+    }
+  }
+
+  /// The member whose bar is shortest, if it has lost half.
+  Node* HurtMember() const {
+    Node* hurt = nullptr;
+    float least = 0.5f;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const std::string path = fmt::format("BossBattle/Uni{}/Meter", slot);
+      if (!Visible(path)) continue;
+      Node& meter = Find(path);
+      const float left = meter.size.x / 124;
+      if (left > 0 && left < least) least = left, hurt = meter.Parent();
+    }
+    return hurt;
+  }
+
+  void Battle(const std::string& boss) {
+    constexpr Vec2 kCentre{0, -170};
+    for (int frame = 0; frame < 600 && !Visible("BossBattle/Boss"); ++frame) Step();
+    std::set<std::string> summoned;
+    for (int round = 0; round < 400 && !Reachable("BossBattleEnd/Return"); ++round) {
+      if (Clear()) continue;
+      if (Node* hurt = HurtMember()) {
+        for (const char* item : {"BossBattle/Item1", "BossBattle/Item2"}) {
+          if (!Reachable(item)) continue;
+          Drag(CentreOf(Find(item)), CentreOf(*hurt), 3);
+          break;
+        }
+      }
+      for (const char* summon : {"BossBattle/Summon1", "BossBattle/Summon2"}) {
+        if (summoned.contains(summon) || !Reachable(summon) || !Visible("BossBattle/Boss")) continue;
+        Drag(CentreOf(Find(summon)), CentreOf(Find("BossBattle/Boss")), 3);
+        summoned.insert(summon);
+        break;
+      }
+      EngineDriver::Press(kCentre);
+      for (int step = 0; step < 40; ++step) MoveTo(kCentre + Direction(static_cast<float>(step * 7)) * Vec2{240, 60});
+      Release();
+    }
+    for (int frame = 0; frame < 1200 && !Reachable("BossBattleEnd/Return"); ++frame) Step();
+    if (!Reachable("BossBattleEnd/Return")) GiveUp("in the battle against " + boss);
+    const bool won = Shows("大勝利");
+    Press("BossBattleEnd/Return");
+    lastLost = won ? "" : boss;
+    if (!won) return;
+    Mark("boss beaten: " + boss);
+    bool isEnding = false;
+    for (int tap = 0; tap < 400 && !OnTheList(); ++tap) {
+      isEnding |= Shows("竜王は倒れた");
+      if (!Clear()) {
+        TapAt({});
+        Wait(1.2f);
+      }
+    }
+    if (!OnTheList()) GiveUp("in the story after " + boss);
+    if (isEnding) {
+      Mark("the ending");
+      sawEnding = true;
+    }
+  }
+
+  // --- The gacha -------------------------------------------------------------------------------------------------
+
+  void DrawGacha() {
+    OpenMenu("ShopButton");
+    Press("GachaButton");
+    Wait(1);
+    for (int draw = 0; draw < 20; ++draw) {
+      ClearAll();
+      if (!Visible("Money/Text")) break;
+      const int cans = NumberIn(TextOf("Money/Text"));
+      const char* button = cans >= 45 ? "Gacha10Button" : cans >= 5 ? "ShopGacha/GachaButton" : nullptr;
+      if (!button || !Reachable(button)) break;
+      Press(button);
+      for (int frame = 0; frame < 1200 && !FindAll("GachaAnimation").empty(); ++frame) Step();
+      MarkOnce("first gacha draw");
+      ClearAll();
+      for (int frame = 0; frame < 300; ++frame, Step()) {
+        if (TryTap("GachaResult/Return") || TryTap("GachaResult10/Return")) break;
+        Clear();
+      }
+    }
+    GoHome();
   }
 
   // --- The field ---------------------------------------------------------------------------------------------------
@@ -305,6 +650,9 @@ class Bot : public Driver {
   int64_t played = 0;
   bool inVisit = false;
   bool sawEnding = false;
+  bool evolveAll = true;
+  std::string lastLost;
+  std::string extract;
 };
 
 }  // namespace
