@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -49,7 +50,7 @@ double FigureIn(std::string_view text) {
 
 class Bot : public Driver {
  public:
-  explicit Bot(uint64_t seed, int days) : lastDay(days) {
+  Bot(uint64_t seed, int days, bool _verbose) : verbose(_verbose), lastDay(days) {
     options.seed = seed;
     options.start = DateTime::Of(2026, 4, 1, kVisitHours[0]);
     firstMorning = options.start;
@@ -60,8 +61,8 @@ class Bot : public Driver {
     for (day = 1; day <= lastDay && !sawEnding; ++day) {
       for (const int hour : kVisitHours) {
         if (sawEnding) break;
-        const DateTime at = DateTime{firstMorning.ticks + (day - 1) * kTicksPerDay +
-                                     (hour - kVisitHours[0]) * kTicksPerHour};
+        const DateTime at =
+            DateTime{firstMorning.ticks + (day - 1) * kTicksPerDay + (hour - kVisitHours[0]) * kTicksPerHour};
         if (Now().ticks < at.ticks) SkipTime(at.ticks - Now().ticks);
         Visit();
       }
@@ -84,9 +85,9 @@ class Bot : public Driver {
   void Mark(const std::string& what) {
     const int64_t since = Now().ticks - firstMorning.ticks + kVisitHours[0] * kTicksPerHour;
     const int64_t minutes = since / kTicksPerMinute;
-    const std::string when = fmt::format("day {:2} {:02}:{:02}, {:5.1f} min of play", minutes / (24 * 60) + 1,
-                                         minutes / 60 % 24, minutes % 60,
-                                         static_cast<double>(PlayedTicks()) / kTicksPerMinute);
+    const std::string when =
+        fmt::format("day {:2} {:02}:{:02}, {:5.1f} min of play", minutes / (24 * 60) + 1, minutes / 60 % 24,
+                    minutes % 60, static_cast<double>(PlayedTicks()) / kTicksPerMinute);
     fmt::print("{}  {}\n", when, what);
     std::fflush(stdout);
     milestones.push_back({what, when});
@@ -301,31 +302,70 @@ class Bot : public Driver {
     const int coin = NumberIn(TextOf("CoinStage/Text"));
     OpenMenu("ExButton");
     Press("UpgradeButton");
-    if (Reachable("ExUpgrade/ExecuteButton") && Visible("Cost/Text") && NumberIn(TextOf("Cost/Text")) <= coin) {
-      Press("ExUpgrade/ExecuteButton");
+    if (Reachable("ExecuteButton") && Visible("Cost/Text") && NumberIn(TextOf("Cost/Text")) <= coin) {
+      Press("ExecuteButton");
       ClearAll();
     }
     GoHome();
     NoteExtract();
   }
 
+  /// The name on the god's card in the middle of the page.
+  std::string GodShown() const {
+    std::string name;
+    float nearest = 1e9f;
+    for (Node* node : FindAll("NameText")) {
+      if (!Visible(*node) || !IsUnder(*node, "GodGods")) continue;
+      const float off = std::abs(CentreOf(*node).x);
+      if (off < nearest) nearest = off, name = TextIn(*node);
+    }
+    return name;
+  }
+
+  /// Calls the god that has been called least, of those who would bring something now.
   void CallGod() {
     if (!AtHome()) return;
     OpenMenu("GodButton");
     Press("GodsButton");
+    Wait(0.5f);
+    std::vector<std::string> names;
     if (!Shows("ひとりもおらん")) {
-      // Each god in turn, until one would bring something now.
-      for (int page = 0; page < 12 && Reachable("CallButton"); ++page) {
-        Press("CallButton");
-        if (Shows("はやまるでない")) {
-          ClearAll();
-          if (!TryTap("RightArrow")) break;
-          continue;
+      for (int page = 0; page < 12; ++page) {
+        const std::string name = GodShown();
+        if (name.empty() || std::ranges::find(names, name) != names.end() || !Reachable("RightArrow")) {
+          if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(name);
+          break;
         }
-        ClearAll();
-        MarkOnce("first god called");
-        break;
+        names.push_back(name);
+        Tap(*Reachable("RightArrow"));
+        Wait(0.5f);
       }
+    }
+    if (verbose) fmt::print("day {} gods: {}\n", day, fmt::join(names, ", "));
+    std::set<std::string> refused;
+    while (!names.empty() && refused.size() < names.size()) {
+      std::string best;
+      for (const std::string& name : names) {
+        if (!refused.contains(name) && (best.empty() || godCalls[name] < godCalls[best])) best = name;
+      }
+      const auto at = [&] { return std::ranges::find(names, GodShown()) - std::ranges::find(names, best); };
+      for (int turn = 0; turn < 12 && at() != 0; ++turn) {
+        Node* arrow = Reachable(at() > 0 ? "LeftArrow" : "RightArrow");
+        if (!arrow) break;
+        Tap(*arrow);
+        Wait(0.5f);
+      }
+      if (GodShown() != best || !Reachable("CallButton")) break;
+      Press("CallButton");
+      if (Shows("はやまるでない")) {
+        refused.insert(best);
+        ClearAll();
+        continue;
+      }
+      ClearAll();
+      ++godCalls[best];
+      MarkOnce("first god called");
+      break;
     }
     if (!AtHome()) GoHome();
   }
@@ -422,8 +462,10 @@ class Bot : public Driver {
       Press("Return");
       ClearAll();
     }
-    for (const auto& [slot, list] : {std::pair{"Item1Button", "UniDeckItemList"}, {"Item2Button", "UniDeckItemList"},
-                                     {"Summon1Button", "UniDeckSummonList"}, {"Summon2Button", "UniDeckSummonList"}}) {
+    for (const auto& [slot, list] : {std::pair{"Item1Button", "UniDeckItemList"},
+                                     {"Item2Button", "UniDeckItemList"},
+                                     {"Summon1Button", "UniDeckSummonList"},
+                                     {"Summon2Button", "UniDeckSummonList"}}) {
       Press(slot);
       ClearAll();
       if (Node* choice = Reachable(list)) Tap(*choice);
@@ -459,6 +501,14 @@ class Bot : public Driver {
       if (!Clear()) Step();
     }
     if (!OnTheList()) GiveUp("waiting for the boss list");
+    if (verbose) {
+      std::string rows;
+      for (Node* row : FindAll("BossTopList"))
+        rows += TextIn(row->Find("Text")) + (Shown(*row, "Lock")     ? "(locked) "
+                                             : Shown(*row, "Defeat") ? "(beaten) "
+                                                                     : " ");
+      fmt::print("day {} list: {}\n", day, rows);
+    }
     Node* choice = nullptr;
     for (Node* row : FindAll("BossTopList")) {
       if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
@@ -528,6 +578,7 @@ class Bot : public Driver {
     const bool won = Shows("大勝利");
     Press("BossBattleEnd/Return");
     lastLost = won ? "" : boss;
+    if (verbose) fmt::print("day {} {} {}\n", day, won ? "beat" : "lost to", boss);
     if (!won) return;
     Mark("boss beaten: " + boss);
     bool isEnding = false;
@@ -643,6 +694,7 @@ class Bot : public Driver {
     Wait(2);
   }
 
+  bool verbose;
   int lastDay;
   int day = 0;
   DateTime firstMorning;
@@ -652,15 +704,16 @@ class Bot : public Driver {
   bool sawEnding = false;
   bool evolveAll = true;
   std::string lastLost;
+  std::map<std::string, int> godCalls;
   std::string extract;
 };
 
 }  // namespace
 
-Tally RunPlaythrough(uint64_t seed, int days) {
+Tally RunPlaythrough(uint64_t seed, int days, bool verbose) {
   const auto began = std::chrono::steady_clock::now();
   Tally tally;
-  Bot bot(seed, days);
+  Bot bot(seed, days, verbose);
   try {
     bot.Play();
     ++tally.passed;

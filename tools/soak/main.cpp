@@ -20,8 +20,12 @@ int main(int argc, char** argv) {
   int days = 30;
   CLI::App& playthrough = *app.add_subcommand("playthrough", "Play a new player's game to the ending");
   playthrough.add_option("--seed", seed, "Decides the game's chances")->capture_default_str();
-  playthrough.add_option("--days", days, "Give up after so many days")->check(CLI::PositiveNumber)->capture_default_str();
-  playthrough.callback([&] { tally = RunPlaythrough(seed, days); });
+  playthrough.add_option("--days", days, "Give up after so many days")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  bool verbose = false;
+  playthrough.add_flag("--verbose", verbose, "Tell also of each boss list, battle and call of a god");
+  playthrough.callback([&] { tally = RunPlaythrough(seed, days, verbose); });
 
   try {
     app.parse(argc, argv);
