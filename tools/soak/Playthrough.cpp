@@ -458,7 +458,10 @@ class Bot : public Driver {
       Press(fmt::format("Uni{}", slot + 1));
       const std::vector<Node*> now = FindAll("UniDeckSelectList");
       const int index = strengths[slot].second;
-      if (index < std::ssize(now) && ScrollTo(*now[index])) Tap(*now[index]);
+      if (index < std::ssize(now) && ScrollTo(*now[index])) {
+        Tap(*now[index]);
+        WearBestAura();
+      }
       Press("Return");
       ClearAll();
     }
@@ -475,6 +478,32 @@ class Bot : public Driver {
     Press("UniDeck/Return");
     ClearAll();
     GoHome();
+  }
+
+  /// Takes off the chosen urchin's aura, then tries on each free one and keeps the one that adds most attack.
+  void WearBestAura() {
+    if (!Reachable("AuraButton")) return;
+    Tap(*Reachable("AuraButton"));
+    ClearAll();
+    if (Node* none = Reachable("UniDeckAuraListEmpty")) Tap(*none);
+    double best = 0;
+    int bestCell = -1;
+    const std::vector<Node*> cells = FindAll("UniDeckAuraList");
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+      if (Shown(*cells[cell], "Filter") || !ScrollTo(*cells[cell])) continue;
+      TapAt(CentreOf(*cells[cell]));
+      Step(2);
+      ClearAll();
+      const double added = Visible("Aura/Atk/Text") ? NumberIn(TextOf("Aura/Atk/Text")) : 0;
+      if (added > best) best = added, bestCell = cell;
+    }
+    if (verbose) fmt::print("day {} aura of {} cells: +{}%\n", day, cells.size(), best);
+    const std::vector<Node*> now = FindAll("UniDeckAuraList");
+    if (bestCell >= 0 && bestCell < std::ssize(now) && ScrollTo(*now[bestCell])) {
+      TapAt(CentreOf(*now[bestCell]));
+      Step(2);
+      ClearAll();
+    }
   }
 
   double AttackShown() const {
