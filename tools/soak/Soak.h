@@ -10,5 +10,6 @@ struct Tally {
 };
 
 Tally RunKills(uint64_t seed, int kills);
+Tally RunPlaythrough(uint64_t seed, int days, bool verbose);
 
 }  // namespace urchin::test

@@ -17,6 +17,16 @@ int main(int argc, char** argv) {
   kill.add_option("--kills", kills, "How many times")->check(CLI::PositiveNumber)->capture_default_str();
   kill.callback([&] { tally = RunKills(seed, kills); });
 
+  int days = 30;
+  CLI::App& playthrough = *app.add_subcommand("playthrough", "Play a new player's game to the ending");
+  playthrough.add_option("--seed", seed, "Decides the game's chances")->capture_default_str();
+  playthrough.add_option("--days", days, "Give up after so many days")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  bool verbose = false;
+  playthrough.add_flag("--verbose", verbose, "Tell also of each boss list, battle and call of a god");
+  playthrough.callback([&] { tally = RunPlaythrough(seed, days, verbose); });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
