@@ -23,7 +23,7 @@ struct ServerOptions {
 class GameServer {
  public:
   /// Throws when the content is faulty, the database cannot be opened or the address cannot be bound.
-  explicit GameServer(ServerOptions options);
+  explicit GameServer(const ServerOptions& options);
   ~GameServer();
 
   /// "http://127.0.0.1:PORT/mb/"

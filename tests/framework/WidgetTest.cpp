@@ -20,7 +20,7 @@ class WidgetTest : public GameTest {
   void SetUp() override { Start(); }
   Node& Show(std::string_view xml) { return Build(xml, Shell().frontCanvas.get()); }
   Action Note(std::string word) {
-    return [this, word] { heard.push_back(word); };
+    return [this, word = std::move(word)] { heard.push_back(word); };
   }
 
   QlSwipe& ShowPager(int pages) {

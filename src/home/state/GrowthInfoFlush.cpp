@@ -49,14 +49,14 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
   SocialInfo::Instance().Service(
       std::move(command), std::move(args),
-      [=](const JsonValue& result) {
+      [gains, hadListener, onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
         *gains = {};  // The server has them now, whatever the caller makes of the reply.
         // An older save still holds what was just paid for.
         Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
         if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
         onCompleteSendUserInfo(result);
       },
-      [=] {
+      [gains, onAbort = std::move(onAbort)] {
         PutBack(*gains);
         onAbort();
       });
@@ -69,13 +69,15 @@ void GrowthInfo::SendUserInfo(ReplyAction onComplete, Action onAbort) {
 }
 
 void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onAbort) {
-  SocialInfo::Instance().WhenRoadIsFree([=] {
+  SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), otohime, onAbort = std::move(onAbort)] {
     SendGains("user/add_gods", otohime ? Form{{"otohime", 1}} : Form(), onComplete, onAbort);
   });
 }
 
 void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
-  SocialInfo::Instance().WhenRoadIsFree([=] { Instance().SendUserInfo(onComplete, onAbort); });
+  SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), onAbort = std::move(onAbort)] {
+    Instance().SendUserInfo(onComplete, onAbort);
+  });
   SaveLocally();
 }
 
