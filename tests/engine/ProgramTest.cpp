@@ -43,6 +43,10 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
   expectRefusal(Launch({"--server", "file:///etc"}), "--server");
   expectRefusal(Launch({"--config", "/nowhere"}), "/nowhere");
   expectRefusal(Launch({}, "none"), "cannot open a window");
+  expectRefusal({"urchin",
+                 {"--data-dir", DataFolder() / "game"},
+                 {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "SDL_AUDIODRIVER=none"}},
+                "there is no display");
   expectRefusal({"urchin", {"--data-dir", "/dev/null/game"}}, "cannot write");
 }
 

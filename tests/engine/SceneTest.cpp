@@ -22,6 +22,16 @@ Routine CountFrames(Probe& probe) {
   }
 }
 
+/// Ends its own owner halfway through a frame, and goes on until it next waits.
+Routine CloseMidway(Probe& probe) {
+  co_await NextFrame();
+  probe.Note("closing");
+  probe.Close();
+  probe.Note(probe.node().name);
+  co_await NextFrame();
+  probe.Note(probe.node().name + " again");
+}
+
 Routine Download(Probe& probe, std::string url) {
   const auto transfer = HttpClient::Instance().Get(url);
   while (!transfer->IsDone()) co_await NextFrame();
@@ -73,6 +83,14 @@ TEST_F(SceneTest, RoutinesAndDelayedCallsEndWithTheirOwnerOrHandle) {
   Wait(2);
   EXPECT_EQ(Journal::Take(), "3");
   EXPECT_FALSE(counting.IsRunning());
+}
+
+TEST_F(SceneTest, ARoutineMayDestroyItsOwnOwnerAndEndsAtItsNextWait) {
+  auto& probe = Build(R"(<Node name="owner"><Probe/></Node>)").Get<Probe>();
+  const RoutineHandle routine = probe.StartRoutine(CloseMidway(probe));
+  Step(3);
+  EXPECT_EQ(Journal::Take(), "closing owner");
+  EXPECT_FALSE(routine.IsRunning());
 }
 
 TEST_F(SceneTest, DestroyingAnObjectMidDownloadAbortsTheTransfer) {

@@ -130,6 +130,14 @@ TEST_F(RequestRoadTest, SharedKeysAreTakenIfTheyAreIntegersAndSomeoneListens) {
   EXPECT_THAT(outcomes, ElementsAre("quest", "present", "a/b"));
   EXPECT_EQ(Shell().PresentCount, 3);
   EXPECT_TRUE(Shell().HasReachedQuest && Shell().ReachedQuest["daily"]);
+
+  for (const char* partial : {R"({"x":"","reached_quest":{"daily":"0"}})", R"({"x":"","reached_quest":"1"})"}) {
+    outcomes.clear();
+    Send("a/b", Answer::Json(partial));
+    Settle();
+    EXPECT_THAT(outcomes, ElementsAre("a/b")) << partial;
+    EXPECT_TRUE(Shell().HasReachedQuest && Shell().ReachedQuest["daily"]) << partial;
+  }
 }
 
 TEST_F(RequestRoadTest, ASceneWhoseFirstReplyNeverComesLeadsBackToACleanTitle) {

@@ -24,6 +24,20 @@ bool HasRealDisplay() {
   return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
 }
 
+bool IsSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+/// Without a runtime folder or a full socket path no compositor can be reached, and asking for one only makes its
+/// library print a complaint of its own before the game says that there is no display.
+void SkipUnreachableCompositor() {
+  if (IsSet("SDL_VIDEODRIVER") || IsSet("XDG_RUNTIME_DIR") || IsSet("WAYLAND_SOCKET")) return;
+  const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+  if (socket && socket[0] == '/') return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) : pixelSize(options.size == Vec2{} ? kCanvasSize : options.size) {
@@ -37,6 +51,7 @@ Window::Window(const WindowOptions& options) : pixelSize(options.size == Vec2{} 
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     Open(options, 0);
   } else if (options.display == Display::Desktop) {
+    SkipUnreachableCompositor();
     if (!Open(options, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
       throw Error(fmt::format("cannot open a window: {}", SDL_GetError()));
     }

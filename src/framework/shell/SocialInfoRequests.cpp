@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -39,6 +41,11 @@ std::string_view TextAt(const JsonValue& object, std::string_view key) {
 
 std::optional<int> IntegerAt(const JsonValue& object, std::string_view key) {
   return ParseNumber<int>(TextAt(object, key));
+}
+
+/// Quest flags count only as a whole: a list that lacks a kind says nothing about it.
+bool HasEveryKind(const JsonValue& flags, const std::map<std::string, bool>& kinds) {
+  return flags.IsObject() && std::ranges::all_of(kinds, [&](const auto& kind) { return flags.Has(kind.first); });
 }
 
 void Trace(const std::string& command, const Form& args) {
@@ -163,7 +170,7 @@ void SocialInfo::TakeSharedKeys(const JsonValue& result) {
   if (const auto coin = IntegerAt(user, "coin")) Coin = Saturate<int>(int64_t{*coin} + growth.addCoin);
   if (const auto money = IntegerAt(user, "money")) Money = *money;
 
-  if (result.Has("reached_quest") && growth.setQuest) {
+  if (growth.setQuest && result.Has("reached_quest") && HasEveryKind(result["reached_quest"], ReachedQuest)) {
     HasReachedQuest = false;
     for (auto& [kind, isReached] : ReachedQuest) {
       isReached = TextAt(result["reached_quest"], kind) == "1";
