@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "engine/ui/RawImage.h"
 #include "framework/scenes/PageManager.h"
 
 namespace urchin::test {
@@ -35,6 +36,11 @@ TEST_F(CampaignTest, ANewPartyBeatsTheFirstBossAndThenLosesToTheNextByIdling) {
   EXPECT_TRUE(wasRead);
   WaitUntil([&] { return IsOnTheList(); });
   EXPECT_FALSE(IsLocked(1));
+  Tap("BookButton");
+  const auto cells = FindAll("SummonList");
+  EXPECT_EQ(cells.at(0)->Find<RawImage>("Image").color, Color::White());
+  EXPECT_EQ(cells.at(1)->Find<RawImage>("Image").color, Color::Black());
+  Tap("Return");
 
   Challenge(1);
   EXPECT_FALSE(Visible("BattleGod"));

@@ -59,6 +59,26 @@ TEST_F(FieldSaveTest, WhatIsHarvestedDuringAFlushIsShownAndSentByTheNext) {
   EXPECT_EQ(Gains(1), "12 2,1 ");
 }
 
+TEST_F(FieldSaveTest, MoneyWhoseFlushAwaitsAResendIsStillShown) {
+  StartWith({Ripe(1, kLeft)});
+  Touch(kLeft);
+  Peer().Next("user/save", Answer::Status(500));
+  Growth().SendUserInfo();
+  Settle();
+  ASSERT_TRUE(Shows("再接続しますか？"));
+  // A god request that was waiting for the road is answered with the money that the server knows of.
+  Growth().ExecuteGetGods({}, /*otohime=*/false);
+  Settle();
+  EXPECT_EQ(Shell().Coin, kReward1);
+
+  TapText("いいえ");
+  EXPECT_EQ(Shell().Coin, kReward1);
+  Growth().SendUserInfo();
+  Settle();
+  EXPECT_EQ(Shell().Coin, kReward1);
+  EXPECT_EQ(ServerCoin(), kReward1);
+}
+
 TEST_F(FieldSaveTest, ThePauseFlushWaitsForAFreeRoad) {
   StartWith({Ripe(1, kLeft)});
   Touch(kLeft);

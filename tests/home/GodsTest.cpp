@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "framework/data/DBManager.h"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "FieldTest.h"
+#include "engine/ui/Text.h"
 #include "framework/sound/SocialSound.h"
 #include "home/field/FieldGrid.h"
 #include "platform/DesktopVideo.h"
@@ -70,6 +71,28 @@ TEST_F(HarvestTest, OneFastSlideTakesWhatIsRipeAlongItsPath) {
   Growth().uniHarvest[2] = 2;
   Touch(kRight);
   EXPECT_TRUE(Visible("UniButton/Reached"));
+}
+
+TEST_F(HarvestTest, TheAmountsOfAFastSlideDoNotRunIntoEachOther) {
+  // Two neighbouring rows of the left rocks.
+  StartWith({Ripe(1, 23), Ripe(1, 24), Ripe(1, 25), Ripe(2, 18), Ripe(2, 19), Ripe(2, 20)});
+  Drag(PlaceOfSlot(23), PlaceOfSlot(25), 2);
+  Drag(PlaceOfSlot(20), PlaceOfSlot(18), 2);
+  EXPECT_EQ(Shell().Coin, 3 * kReward1 + 3 * kReward2);
+
+  std::vector<Node*> amounts;
+  std::ranges::copy_if(FindAll("GetCoin/Text"), std::back_inserter(amounts), [](Node* text) { return Visible(*text); });
+  ASSERT_FALSE(amounts.empty());
+  for (size_t i = 0; i < amounts.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const Text& a = amounts[i]->Get<Text>();
+      const Text& b = amounts[j]->Get<Text>();
+      const Vec2 apart = CentreOf(*amounts[i]) - CentreOf(*amounts[j]);
+      EXPECT_TRUE(std::abs(apart.x) >= (a.PreferredWidth() + b.PreferredWidth()) / 2 ||
+                  std::abs(apart.y) >= (a.PreferredHeight() + b.PreferredHeight()) / 2)
+          << a.GetText() << " runs into " << b.GetText();
+    }
+  }
 }
 
 TEST_F(HarvestTest, TheCounterRollsUpAndDropsAtOnce) {

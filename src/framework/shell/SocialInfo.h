@@ -46,6 +46,8 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   void ServiceForScene(std::string command, Form args, ReplyAction onSuccess);
   /// Runs `send` now or as soon as no request is in flight, for what must not be dropped.
   void WhenRoadIsFree(Action send);
+  /// Takes the player's money out of a reply that carries it, with what the server has not heard of yet.
+  void TakeCoin(const JsonValue& result);
   bool IsConnecting() const { return isConnecting; }
   /// A request is in flight or waiting for its turn.
   bool IsSending() const { return isConnecting || !waiting.empty(); }

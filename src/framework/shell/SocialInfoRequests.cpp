@@ -43,6 +43,8 @@ std::optional<int> IntegerAt(const JsonValue& object, std::string_view key) {
   return ParseNumber<int>(TextAt(object, key));
 }
 
+JsonValue UserIn(const JsonValue& result) { return result.Has("user") ? result["user"] : JsonValue(); }
+
 /// Quest flags count only as a whole: a list that lacks a kind says nothing about it.
 bool HasEveryKind(const JsonValue& flags, const std::map<std::string, bool>& kinds) {
   return flags.IsObject() && std::ranges::all_of(kinds, [&](const auto& kind) { return flags.Has(kind.first); });
@@ -165,10 +167,8 @@ void SocialInfo::TakeSharedKeys(const JsonValue& result) {
   if (const std::string_view session_id = TextAt(result, "session_id"); !session_id.empty()) Session_id = session_id;
 
   GrowthInfo& growth = GrowthInfo::Instance();
-  const JsonValue user = result.Has("user") ? result["user"] : JsonValue();
-  // Money harvested since the last flush is the player's too, though the server does not know of it yet.
-  if (const auto coin = IntegerAt(user, "coin")) Coin = Saturate<int>(int64_t{*coin} + growth.addCoin);
-  if (const auto money = IntegerAt(user, "money")) Money = *money;
+  TakeCoin(result);
+  if (const auto money = IntegerAt(UserIn(result), "money")) Money = *money;
 
   if (growth.setQuest && result.Has("reached_quest") && HasEveryKind(result["reached_quest"], ReachedQuest)) {
     HasReachedQuest = false;
@@ -183,6 +183,13 @@ void SocialInfo::TakeSharedKeys(const JsonValue& result) {
     growth.setPresent();
   }
   if (const auto count = IntegerAt(result, "mamushi")) growth.setMamushi(*count);
+}
+
+void SocialInfo::TakeCoin(const JsonValue& result) {
+  // Money harvested since the last flush is the player's too, though the server does not know of it yet.
+  if (const auto coin = IntegerAt(UserIn(result), "coin")) {
+    Coin = Saturate<int>(int64_t{*coin} + GrowthInfo::Instance().UnheardCoin());
+  }
 }
 
 void SocialInfo::SetMaintenance(const std::string& body) {

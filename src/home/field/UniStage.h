@@ -12,6 +12,7 @@
 namespace urchin {
 
 class BadgeButton;
+class Text;
 class Uni;
 
 /// The field of sea urchins: spawning, growth and the festival, and all that follows a harvest (UniStageHarvest.cpp).
@@ -45,7 +46,7 @@ class UniStage : public Component {
   void ExecuteHarvestMaterial(const Uni& _uni);
   void FlyToDust(Uni& _uni);
   void OnCompleteHarvest(const Ref<Uni>& _uni);
-  void ShowCoin(const Uni& _uni, int amount) const;
+  void ShowCoin(const Uni& _uni, int amount);
 
   void DiscoverNewUni(int id);
   void DiscoverNewMaterial(int id);
@@ -75,6 +76,7 @@ class UniStage : public Component {
   Ref<Node> maturi;
   Ref<Uni> adUni;
   std::vector<DataRow> completedSeries;  // Its dialog follows that of the discovery.
+  std::vector<Ref<Text>> coinTexts;      // The amounts still rising.
 };
 
 }  // namespace urchin

@@ -41,6 +41,8 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void ResetUniAdd();
   void ResetMaterialAdd();
   bool HasGains() const;
+  /// The money of the player's that the server may not have heard of yet.
+  int UnheardCoin() const;
 
   // The local database (GrowthInfoStorage.cpp). The first two replace the master data, all or nothing.
   static void SetUniInfo(const JsonValue& species, int version);
@@ -79,6 +81,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
 
   // By species or material id. The "add" members are the gains that the server has not heard of yet.
   int addCoin = 0;
+  int sendingCoin = 0;  ///< What requests carry whose fate is not yet known, also while a resend is offered.
   std::map<int, int> uniOwn;
   std::map<int, int> uniAdd;
   std::map<int, int> uniHarvest;  ///< Harvests towards the next level.

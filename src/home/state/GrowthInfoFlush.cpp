@@ -32,6 +32,7 @@ Counts ZeroFor(Counts counts) {
 
 void PutBack(const Gains& gains) {
   GrowthInfo& growth = GrowthInfo::Instance();
+  growth.sendingCoin -= gains.coin;
   growth.addCoin = Saturate<int>(int64_t{growth.addCoin} + gains.coin);
   for (const auto& [id, count] : gains.unis) growth.uniAdd[id] += count;
   for (const auto& [id, count] : gains.materials) growth.materialAdd[id] += count;
@@ -40,6 +41,7 @@ void PutBack(const Gains& gains) {
 void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
   GrowthInfo& growth = GrowthInfo::Instance();
   const auto gains = std::make_shared<Gains>(std::exchange(growth.addCoin, 0), growth.uniAdd, growth.materialAdd);
+  growth.sendingCoin = Saturate<int>(int64_t{growth.sendingCoin} + gains->coin);
   growth.ResetUniAdd();
   growth.ResetMaterialAdd();
   args.Set("add_coin", gains->coin);
@@ -50,7 +52,10 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   SocialInfo::Instance().Service(
       std::move(command), std::move(args),
       [gains, hadListener, onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
+        GrowthInfo::Instance().sendingCoin -= gains->coin;
         *gains = {};  // The server has them now, whatever the caller makes of the reply.
+        // The money of the reply was taken while these were still on their way.
+        SocialInfo::Instance().TakeCoin(result);
         // An older save still holds what was just paid for.
         Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
         if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
@@ -80,6 +85,8 @@ void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
   });
   SaveLocally();
 }
+
+int GrowthInfo::UnheardCoin() const { return Saturate<int>(int64_t{addCoin} + sendingCoin); }
 
 bool GrowthInfo::HasGains() const { return addCoin > 0 || !(GainsText(uniAdd) + GainsText(materialAdd)).empty(); }
 
