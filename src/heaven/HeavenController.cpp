@@ -69,11 +69,11 @@ void HeavenController::OnSuccess(const JsonValue& _result) {
   } else {
     ShowShared();
   }
+  PageManager::Instance().ExecuteEndChangeScene();
 
   const JsonValue goods = _result["materials"];
   const int shown = std::min(goods.Count(), static_cast<int>(materials.size()));
   for (int i = 0; i < shown; ++i) materials[i]->Load(goods[i]["filename"].Text());
-  PageManager::Instance().ExecuteEndChangeScene();
 }
 
 void HeavenController::ShowShared() {

@@ -23,6 +23,11 @@ using enum KillSite::Player;
 namespace fs = std::filesystem;
 
 constexpr Vec2 kExtractButton{0, -450};
+constexpr Vec2 kShopButton{250, -450};
+constexpr Vec2 kPacksButton{0, -294};  // In the shop.
+constexpr Vec2 kFirstPack{201, 268};
+constexpr Vec2 kBuyButton{146, -460};         // On the store's sheet.
+constexpr Vec2 kYesToTheReceipt{-125, -107};  // In the question about a receipt left over.
 constexpr std::string_view kReply = "--Dump_End";
 constexpr std::string_view kFieldStarts = "preDate : ";
 constexpr std::string_view kFlush = "command : user/save";
@@ -54,6 +59,25 @@ void Harvest(GameWindow& game) {
 void OpenMenuUntil(GameWindow& game, std::string_view cue) {
   Harvest(game);
   game.Await(cue, [&] { game.Tap(kExtractButton); });
+}
+
+/// Up to the list of packs, which asks the store for what it holds open.
+void OpenPacks(GameWindow& game) {
+  game.Await("command : product/get_gods", [&] { game.Tap(kShopButton); });
+  // The first tap may only close the hint about the stopped field.
+  game.Await("command : purchase/products", [&] { game.Tap(kPacksButton); });
+}
+
+/// Up to the store's question: the cans are bought at the next tap.
+void ChoosePack(GameWindow& game) {
+  TapTitleUntil(game, kFieldStarts);
+  OpenPacks(game);
+  // The list comes, and half a second later the look for open transactions lets go of the screen.
+  std::this_thread::sleep_for(2s);
+  game.Tap(kFirstPack);
+  std::this_thread::sleep_for(500ms);
+  game.Tap({});  // The terms, which are only a notice.
+  std::this_thread::sleep_for(1s);
 }
 
 struct Moment {
@@ -88,6 +112,12 @@ constexpr Moment kMoments[] = {
     {"harvesting", Returning, [](GameWindow& game, const fs::path&) { Harvest(game); }, 2000ms},
     {"flush", Returning, [](GameWindow& game, const fs::path&) { OpenMenuUntil(game, kFlush); }, 60ms},
     {"save after a flush", Returning, [](GameWindow& game, const fs::path&) { OpenMenuUntil(game, kLocalSave); }, 10ms},
+    {"buying cans", Returning,
+     [](GameWindow& game, const fs::path&) {
+       ChoosePack(game);
+       game.Tap(kBuyButton);
+     },
+     300ms},
     {"closing", Returning,
      [](GameWindow& game, const fs::path&) {
        Harvest(game);
@@ -120,8 +150,14 @@ std::string PlayAndKill(const KillSite& site, const Moment& moment, std::chrono:
 void StartAgain(const KillSite& site) {
   GameWindow game(site.DataFolder());
   site.KnowsPlayer() ? TapTitleUntil(game, kFieldStarts) : game.Await(kReply);
+  if (site.HasOpenPurchase()) {
+    OpenPacks(game);
+    game.Await("command : purchase/payment", [&] { game.Tap(kYesToTheReceipt); });
+    std::this_thread::sleep_for(1s);
+  }
   if (const int status = game.process.Finish(SIGTERM)) throw Error(fmt::format("the next run ended with {}", status));
   RequireNoError(game);
+  site.RequireSettledPurchases();
 }
 
 /// A midnight between seeding a player and playing would bring up the new day's dialogs.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <tuple>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 
 constexpr int kSpecies = 3;   // Those of the first extract. The player has one of each, so that no card interrupts.
 constexpr int kNoSlot = 999;  // The game skips an object saved there, so its row is gone after the first save.
+constexpr int64_t kCansOfPack = 5;  // The first pack, which is the one bought. The player starts with none.
 
 void Require(bool holds, std::string_view fault) {
   if (!holds) throw Error(std::string(fault));
@@ -104,6 +107,33 @@ void CheckField(const SqliteFile& local, int64_t savedAt) {
           "the saved field is empty or doubled");
 }
 
+/// The stand-in store's open transactions, by id.
+std::set<std::string> OpenTransactions(const fs::path& folder) {
+  std::set<std::string> open;
+  std::error_code noneYet;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder / "store", noneYet)) {
+    if (entry.path().extension() == ".receipt") open.insert(entry.path().stem().string());
+  }
+  return open;
+}
+
+/// Returns how many purchases the store has taken, and how many of them it holds open.
+std::pair<int64_t, int64_t> CheckPurchases(const SqliteFile& server, const fs::path& folder,
+                                           std::set<std::string>& cutShort) {
+  const int64_t credited = server.Number("SELECT count(*) FROM receipts");
+  Require(server.Number("SELECT coalesce(sum(count), 0) FROM holdings WHERE type = 'money'") == credited * kCansOfPack,
+          "the cans are not those of the receipts");
+  const std::set<std::string> open = OpenTransactions(folder);
+  int64_t unheardOf = 0;
+  for (const std::string& id : open) {
+    const bool isCredited =
+        server.Number(fmt::format("SELECT count(*) FROM receipts WHERE transaction_id = '{}'", id)) == 1;
+    cutShort.insert(isCredited ? "a purchase that the server had credited" : "a purchase on its way to the server");
+    unheardOf += isCredited ? 0 : 1;
+  }
+  return {credited + unheardOf, std::ssize(open)};
+}
+
 void CheckFiles(const fs::path& folder, std::set<std::string>& cutShort) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     const fs::path& file = entry.path();
@@ -156,6 +186,7 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
     CheckFlushes(server, log, cutShort);
     CheckMasterData(local, log);
     CheckField(local, savedAt);
+    std::tie(purchases.taken, purchases.open) = CheckPurchases(server, copy, cutShort);
   } else if (!server.IsEmpty()) {
     CheckRegistration(server, log, cutShort);
   } else {
@@ -166,6 +197,15 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
   Require(!knowsPlayer || local.Text("SELECT user_id FROM User") == server.Text("SELECT user_id FROM players"),
           "the server does not know the game's player");
   return cutShort;
+}
+
+void KillSite::RequireSettledPurchases() const {
+  if (player != Player::Returning) return;
+  const SqliteFile server(DataFolder() / "server/server.db");
+  std::set<std::string> ignored;
+  const auto [taken, open] = CheckPurchases(server, DataFolder(), ignored);
+  Require(open == 0, "the store still holds a purchase");
+  Require(taken == purchases.taken, fmt::format("{} purchases were credited for {}", taken, purchases.taken));
 }
 
 }  // namespace urchin::test

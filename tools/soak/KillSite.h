@@ -26,6 +26,10 @@ class KillSite {
   std::set<std::string> Inspect(std::string_view log);
   /// As the last inspection found it.
   bool KnowsPlayer() const { return knowsPlayer; }
+  /// The store still holds a transaction, as the last inspection found it.
+  bool HasOpenPurchase() const { return purchases.open > 0; }
+  /// Throws unless each purchase that the store took is credited once, and the store holds none open.
+  void RequireSettledPurchases() const;
 
  private:
   void SeedPlayer();
@@ -34,6 +38,10 @@ class KillSite {
   Player player;
   int64_t savedAt = 0;
   bool knowsPlayer = false;
+  struct {
+    int64_t taken = 0;  ///< Charged by the store, whether or not the server has heard of it.
+    int64_t open = 0;
+  } purchases;
 };
 
 }  // namespace urchin::test
