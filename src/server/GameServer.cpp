@@ -124,7 +124,7 @@ class GameServer::Listener {
   std::thread thread;
 };
 
-GameServer::GameServer(ServerOptions options) : listener(std::make_unique<Listener>(options)) {}
+GameServer::GameServer(const ServerOptions& options) : listener(std::make_unique<Listener>(options)) {}
 
 GameServer::~GameServer() = default;
 

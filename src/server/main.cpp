@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
   try {
     const urchin::server::GameServer server(options);
-    std::cout << server.BaseUrl() << std::endl;
+    std::cout << server.BaseUrl() << '\n' << std::flush;
     int received = 0;
     sigwait(&endSignals, &received);
   } catch (const std::exception& error) {

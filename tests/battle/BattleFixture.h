@@ -13,7 +13,7 @@ class BattleFixture : public GameTest {
   static constexpr int64_t kHuge = 1'000'000'000'000'000;
   static constexpr Vec2 kOpenWater{0, 200};
 
-  static PlayerSeed FullParty(std::vector<int> items = {1, 3}) {
+  static PlayerSeed FullParty(const std::vector<int>& items = {1, 3}) {
     PlayerSeed player;
     for (const int id : {1, 2, 3, 4, 5}) player.WithUni(id);
     for (const int id : items) player.WithItem(id);
@@ -31,7 +31,7 @@ class BattleFixture : public GameTest {
 
   /// An edit that gives every sea urchin of the party these keys.
   static std::function<void(const JsonValue&)> EveryUni(Keys keys) {
-    return [keys](const JsonValue& reply) {
+    return [keys = std::move(keys)](const JsonValue& reply) {
       for (const JsonValue& slot : reply["deck"]) {
         for (const JsonValue& uni : slot) {
           for (const auto& [key, value] : keys) uni.Set(key, value);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/ui/Slider.h"
@@ -20,7 +21,7 @@ class WidgetTest : public GameTest {
   void SetUp() override { Start(); }
   Node& Show(std::string_view xml) { return Build(xml, Shell().frontCanvas.get()); }
   Action Note(std::string word) {
-    return [this, word] { heard.push_back(word); };
+    return [this, word = std::move(word)] { heard.push_back(word); };
   }
 
   QlSwipe& ShowPager(int pages) {

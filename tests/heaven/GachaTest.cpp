@@ -195,7 +195,7 @@ TEST_F(GachaTest, TheCarouselWrapsAroundAndACalledTurnRestartsItsCount) {
 }
 
 TEST(GachaProbabilityTest, SharesAreCutToTwoDecimals) {
-  const auto rows = [](std::vector<const char*> probabilities) {
+  const auto rows = [](const std::vector<const char*>& probabilities) {
     const JsonValue list = JsonValue::MakeArray();
     for (const char* value : probabilities) list.Add(JsonValue::MakeObject({{"rare", "3"}, {"probability", value}}));
     return list;

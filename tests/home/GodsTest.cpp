@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "framework/data/DBManager.h"
@@ -114,7 +116,7 @@ TEST_F(GodsTest, TheGodReportsTheHoursHeWorkedWhileTheGameWasClosed) {
 
 TEST_F(GodsTest, TheReportGroupsTheGodsAndCoversItsEmptySlots) {
   StartAtTitle(Player());
-  const auto report = [this](std::vector<int> ids, const std::vector<int>& kinds) {
+  const auto report = [this](const std::vector<int>& ids, const std::vector<int>& kinds) {
     const JsonValue gods = JsonValue::MakeArray();
     for (int id : ids) gods.Add(JsonValue::MakeObject({{"gods_id", id}, {"name", fmt::format("神{}", id)}}));
     Open<WorkingOfGod>(PrefabManager::WorkingOfGod()).SetResult(gods, kinds);

@@ -125,7 +125,10 @@ void FieldModel::Grow(int god) {
   }
   for (Object& object : objects)
     object.growthRest = std::max(0, object.growthRest - kGrowth[object.type][level] * fieldMs);
-  if (festivalMs > 0 && (festivalMs -= kStepMs) <= 0) festivalRest = 200;
+  if (festivalMs > 0) {
+    festivalMs -= kStepMs;
+    if (festivalMs <= 0) festivalRest = 200;
+  }
 }
 
 /// True when the harvest is a discovery.

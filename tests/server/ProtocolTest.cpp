@@ -15,8 +15,8 @@ using ProtocolTest = ServerTest;
 struct Exchange {
   std::string command;
   Form form;
-  std::string keys;         ///< Paths that the reply must have; "a/0/b,c" stands for a[0].b and a[0].c.
-  std::string shared = "";  ///< Exactly the shared keys it has, by the letters of docs/protocol.md.
+  std::string keys;    ///< Paths that the reply must have; "a/0/b,c" stands for a[0].b and a[0].c.
+  std::string shared;  ///< Exactly the shared keys it has, by the letters of docs/protocol.md.
 };
 
 const std::string kThing = "name,description,filename";

@@ -17,7 +17,8 @@ inline void OpenBattle(Driver& game, int bossId, Action onReturn = {}) {
 /// Changes keys of the boss in the next battle.
 inline void RigBoss(Driver& game, std::map<std::string, int64_t> keys,
                     std::function<void(const JsonValue& reply)> more = {}) {
-  game.Peer().Next("boss/get_boss_and_deck", Answer::Edited([=](const JsonValue& reply) {
+  game.Peer().Next("boss/get_boss_and_deck",
+                   Answer::Edited([keys = std::move(keys), more = std::move(more)](const JsonValue& reply) {
                      for (const auto& [key, value] : keys) reply["boss"].Set(key, value);
                      if (more) more(reply);
                    }));

@@ -100,7 +100,8 @@ PlayerSeed& PlayerSeed::WithPresents(int count) {
   });
 }
 
-PlayerSeed& PlayerSeed::WithDeck(int num, std::vector<int> unis, std::vector<int> items, std::vector<int> summons) {
+PlayerSeed& PlayerSeed::WithDeck(int num, const std::vector<int>& unis, const std::vector<int>& items,
+                                 const std::vector<int>& summons) {
   const Party party{Slots<5>(unis), Slots<2>(items), Slots<2>(summons)};
   return Then([=](const Content&, PlayerStore& player) {
     if (!CanField(player, party)) throw std::invalid_argument("the player does not have everything in the party");
@@ -112,7 +113,7 @@ PlayerSeed& PlayerSeed::WithBossesBeaten(int upToSeries) {
   return Then([=](const Content& content, PlayerStore& player) { BeatBosses(content, player, upToSeries); });
 }
 
-PlayerSeed& PlayerSeed::WithDeeds(std::string deed, int times) {
+PlayerSeed& PlayerSeed::WithDeeds(const std::string& deed, int times) {
   return Then([=](const Content&, PlayerStore& player) { player.Record(ValueIn(kDeedNames, deed), times); });
 }
 

@@ -38,13 +38,14 @@ class PlayerSeed {
   /// Presents of 100 えん, 200 えん and so on, listed in that order.
   PlayerSeed& WithPresents(int count);
   /// Party `num`, from 1. Throws at Create unless earlier steps gave the player everything in it.
-  PlayerSeed& WithDeck(int num, std::vector<int> unis, std::vector<int> items = {}, std::vector<int> summons = {});
+  PlayerSeed& WithDeck(int num, const std::vector<int>& unis, const std::vector<int>& items = {},
+                       const std::vector<int>& summons = {});
 
   /// The story bosses up to that series (the first is -1) are beaten. So that they and the next one are on the list,
   /// the player also gets one of each missing species up to the next series.
   PlayerSeed& WithBossesBeaten(int upToSeries);
   /// Counts towards quests; `deed` is a name used in content/tables/quests.json, such as "harvest" or "boss_win".
-  PlayerSeed& WithDeeds(std::string deed, int times);
+  PlayerSeed& WithDeeds(const std::string& deed, int times);
   /// The god has been paid for twelve hours. Without that, the server refuses his report of enemies beaten.
   PlayerSeed& WithGodEntrusted();
 

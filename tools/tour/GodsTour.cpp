@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/Animator.h"
 #include "support/Raid.h"
 #include "tour/Tour.h"

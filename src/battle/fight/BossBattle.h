@@ -45,8 +45,8 @@ class BossBattle : public Component {
   void ExecuteAtack();
   void UpdateUniAtack();
   void ExecuteUniAtack(BossBattleUni& uni);
-  void OnReachBullet(Ref<Bullet> bullet);
-  void OnReachUniBullet(Ref<Bullet> bullet, Ref<BossBattleUni> uni);
+  void OnReachBullet(const Ref<Bullet>& bullet);
+  void OnReachUniBullet(const Ref<Bullet>& bullet, const Ref<BossBattleUni>& uni);
   void HitBoss(int64_t damage, const Prefab& burst, Vec2 position);
 
   // Heal items and summons (BossBattleDrops.cpp).

@@ -74,7 +74,7 @@ void BossBattle::ExecuteUniAtack(BossBattleUni& uni) {
          Callback(this, &BossBattle::OnReachUniBullet, Ref<Bullet>(bullet), Ref<BossBattleUni>(uni)));
 }
 
-void BossBattle::OnReachBullet(Ref<Bullet> bullet) {
+void BossBattle::OnReachBullet(const Ref<Bullet>& bullet) {
   bullet->node().Destroy();
   if (isEnd) return;
   // The finger has no attribute: like against like is neutral.
@@ -83,7 +83,7 @@ void BossBattle::OnReachBullet(Ref<Bullet> bullet) {
   HitBoss(std::max<int64_t>(shown, 1), PrefabManager::BurstEffect(), bullet->node().position);
 }
 
-void BossBattle::OnReachUniBullet(Ref<Bullet> bullet, Ref<BossBattleUni> uni) {
+void BossBattle::OnReachUniBullet(const Ref<Bullet>& bullet, const Ref<BossBattleUni>& uni) {
   bullet->node().Destroy();
   if (isEnd) return;
   const int64_t damage =

@@ -23,7 +23,8 @@ void AuraChanges::Merge(const AuraChanges& later) {
 
 std::string AuraChanges::PutOnField() const {
   std::vector<std::string> pairs;
-  for (const auto& [uniId, auraId] : addEquip) pairs.push_back(uniId + ":" + auraId);
+  pairs.reserve(addEquip.size());
+  for (const auto& [uniId, auraId] : addEquip) pairs.push_back(fmt::format("{}:{}", uniId, auraId));
   return fmt::format("{}", fmt::join(pairs, ","));
 }
 

@@ -111,10 +111,11 @@ class Binder {
   template <class Enum, class Owner>
   Binder& Choice(const char* name, Enum Owner::*member,
                  std::map<std::string_view, std::type_identity_t<Enum>> choices) {
-    type.fields[name] = {[member, choices](Component& component, std::string_view text, const Scope&) {
-      if (!choices.contains(text)) ThrowUnknownChoice(text);
-      static_cast<T&>(component).*member = choices.at(text);
-    }};
+    type.fields[name] = {
+        [member, choices = std::move(choices)](Component& component, std::string_view text, const Scope&) {
+          if (!choices.contains(text)) ThrowUnknownChoice(text);
+          static_cast<T&>(component).*member = choices.at(text);
+        }};
     return *this;
   }
 

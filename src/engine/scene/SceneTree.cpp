@@ -15,6 +15,7 @@ SceneTree::~SceneTree() { scheduler.Clear(); }
 
 std::vector<Node*> SceneTree::Layers() const {
   std::vector<Node*> layers;
+  layers.reserve(root.children.size());
   for (const auto& child : root.children) layers.push_back(child.get());
   std::ranges::stable_sort(layers, {}, [](const Node* layer) {
     const Canvas* canvas = layer->TryGet<Canvas>();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "engine/core/Strings.h"

@@ -54,7 +54,7 @@ Routine NetConnection::StartAccess(std::string command, Form args, StatusAction 
   OnSuccess(status, onSuccess, value);
 }
 
-void NetConnection::OnSuccess(int64_t status, const StatusAction& onSuccess, JsonValue value) {
+void NetConnection::OnSuccess(int64_t status, const StatusAction& onSuccess, const JsonValue& value) {
   result = value;
   onSuccess(status, value);
 }

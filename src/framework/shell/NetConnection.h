@@ -26,7 +26,7 @@ class NetConnection : public Component {
  private:
   void OnCreate() override;
   Routine StartAccess(std::string command, Form args, StatusAction onSuccess, FaultAction onFault);
-  void OnSuccess(int64_t status, const StatusAction& onSuccess, JsonValue value);
+  void OnSuccess(int64_t status, const StatusAction& onSuccess, const JsonValue& value);
   static void OnFault(const FaultAction& onFault, const std::string& error);
 
   std::string baseUrl;

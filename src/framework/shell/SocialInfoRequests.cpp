@@ -83,11 +83,12 @@ void SocialInfo::ServiceWithLoading(std::string command, Form args, ReplyAction 
 }
 
 void SocialInfo::ServiceForScene(std::string command, Form args, ReplyAction onSuccess) {
-  WhenRoadIsFree(Callback(this, [=, this] {
-    if (!onSuccess) return;
-    StartLoading();
-    Service(command, args, onSuccess, Callback(&PageManager::Instance(), &PageManager::ReturnToTitle));
-  }));
+  WhenRoadIsFree(
+      Callback(this, [command = std::move(command), args = std::move(args), onSuccess = std::move(onSuccess), this] {
+        if (!onSuccess) return;
+        StartLoading();
+        Service(command, args, onSuccess, Callback(&PageManager::Instance(), &PageManager::ReturnToTitle));
+      }));
 }
 
 void SocialInfo::WhenRoadIsFree(Action send) {

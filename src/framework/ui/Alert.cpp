@@ -41,7 +41,8 @@ struct Portrait {
 };
 
 void FadeOut(Node& dialog, Delegate<Node&> onGone) {
-  PageManager::Instance().FadeOut(dialog, kFadeFrames, Callback(&dialog, [&dialog, onGone] { onGone(dialog); }));
+  PageManager::Instance().FadeOut(dialog, kFadeFrames,
+                                  Callback(&dialog, [&dialog, onGone = std::move(onGone)] { onGone(dialog); }));
 }
 
 /// Closes a dialog without touching the pending callback.
@@ -53,7 +54,8 @@ void CloseThen(Node& dialog, const Action& then) {
 }
 
 void BindButton(Node& dialog, std::string_view name, Delegate<Node&> onClick) {
-  Util::AddButtonEvent(dialog.Find<Button>(name), Callback(&dialog, [&dialog, onClick] { onClick(dialog); }));
+  Util::AddButtonEvent(dialog.Find<Button>(name),
+                       Callback(&dialog, [&dialog, onClick = std::move(onClick)] { onClick(dialog); }));
 }
 
 }  // namespace
@@ -77,14 +79,14 @@ void Alert::ShowMovieUni(const std::string& _msg, const std::string& _msg1, cons
 
 Node& Alert::ShowError(const std::string& _msg, Action onClosed) {
   Node& dialog = OpenMessage(_msg);
-  FadeIn(dialog, [onClosed](Node& self) { CloseThen(self, onClosed); });
+  FadeIn(dialog, [onClosed = std::move(onClosed)](Node& self) { CloseThen(self, onClosed); });
   return dialog;
 }
 
 Node& Alert::ShowErrorConfirm(const std::string& _msg, Action onYes, Action onNo) {
   Node& dialog = OpenQuestion(PrefabManager::Instance().Alert(), _msg, "はい", "いいえ");
-  BindButton(dialog, "Button1", [onYes](Node& self) { CloseThen(self, onYes); });
-  BindButton(dialog, "Button2", [onNo](Node& self) { CloseThen(self, onNo); });
+  BindButton(dialog, "Button1", [onYes = std::move(onYes)](Node& self) { CloseThen(self, onYes); });
+  BindButton(dialog, "Button2", [onNo = std::move(onNo)](Node& self) { CloseThen(self, onNo); });
   return dialog;
 }
 
@@ -191,8 +193,10 @@ Node& Alert::OpenQuestion(const Prefab& prefab, const std::string& _msg, const s
 }
 
 void Alert::Ask(Node& dialog, Action onComplete1, Action onComplete2) {
-  BindButton(dialog, "Button1", [onComplete1](Node& self) { OnClickConfirmButton(self, onComplete1); });
-  BindButton(dialog, "Button2", [onComplete2](Node& self) { OnClickConfirmButton(self, onComplete2); });
+  BindButton(dialog, "Button1",
+             [onComplete1 = std::move(onComplete1)](Node& self) { OnClickConfirmButton(self, onComplete1); });
+  BindButton(dialog, "Button2",
+             [onComplete2 = std::move(onComplete2)](Node& self) { OnClickConfirmButton(self, onComplete2); });
 }
 
 Node& Alert::OpenReward(const Prefab& prefab, Ref<Node>& slot, Action _onComplete) {
@@ -212,8 +216,9 @@ void Alert::OfferVideo(Node& dialog, bool isOffered) {
 
 /// The closing button comes alive only at the end of the fade, so that a harvesting finger does not close the dialog.
 void Alert::FadeIn(Node& dialog, Delegate<Node&> onClick) {
-  PageManager::Instance().FadeIn(dialog, kFadeFrames,
-                                 Callback(&dialog, [&dialog, onClick] { OnCompleteShow(dialog, onClick); }));
+  PageManager::Instance().FadeIn(dialog, kFadeFrames, Callback(&dialog, [&dialog, onClick = std::move(onClick)] {
+                                   OnCompleteShow(dialog, onClick);
+                                 }));
 }
 
 void Alert::OnCompleteShow(Node& dialog, const Delegate<Node&>& onClick) {

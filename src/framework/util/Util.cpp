@@ -107,7 +107,7 @@ std::string Util::WithFullWidthTaboos(std::string text) {
 }
 
 int64_t Util::GetStorageAvailableMbAndroid() {
-  constexpr uintmax_t kMegabyte = 1024 * 1024;
+  constexpr uintmax_t kMegabyte = uintmax_t{1024} * 1024;
   return Saturate<int64_t>(std::filesystem::space(Engine::Instance().DataFolder()).available / kMegabyte);
 }
 

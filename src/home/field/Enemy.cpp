@@ -1,5 +1,7 @@
 #include "home/field/Enemy.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"

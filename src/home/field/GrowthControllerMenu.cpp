@@ -76,7 +76,7 @@ void GrowthController::OnClickBossButton() { LeaveFor("Boss", Cover::Black); }
 void GrowthController::FlushThen(Action open) {
   GrowthInfo::Instance().isGrowth = false;
   SocialInfo::Instance().StartLoading();
-  const ReplyAction onComplete = Callback(this, [open](const JsonValue&) { open(); });
+  const ReplyAction onComplete = Callback(this, [open = std::move(open)](const JsonValue&) { open(); });
   SocialInfo::Instance().WhenRoadIsFree([onComplete] { GrowthInfo::Instance().SendUserInfo(onComplete, WakeField); });
 }
 
@@ -114,8 +114,8 @@ void GrowthController::ReturnHome() {
 
 void GrowthController::LeaveFor(std::string scene, Cover cover) {
   GrowthInfo::Instance().isGrowth = false;
-  const ReplyAction onCompleteSaveInfo =
-      Callback(this, [scene](const JsonValue&) { PageManager::Instance().ChangeScene(scene, Cover::None); });
+  const ReplyAction onCompleteSaveInfo = Callback(
+      this, [scene = std::move(scene)](const JsonValue&) { PageManager::Instance().ChangeScene(scene, Cover::None); });
   PageManager::Instance().ExecuteFadeInPageFilter(
       cover, Callback(this, [onCompleteSaveInfo] { GrowthInfo::Instance().SaveInfo(onCompleteSaveInfo, StayHome); }));
 }

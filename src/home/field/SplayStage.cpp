@@ -1,5 +1,7 @@
 #include "home/field/SplayStage.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/Particles.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"

@@ -33,10 +33,11 @@ void ResumeField() { GrowthInfo::Instance().theWorld = false; }
 
 /// Behind the indicator, which `onSuccess` removes. The stopped field runs again if the request fails.
 void AskWhileStopped(std::string command, Form args, ReplyAction onSuccess) {
-  SocialInfo::Instance().WhenRoadIsFree([=] {
-    SocialInfo::Instance().StartLoading();
-    SocialInfo::Instance().Service(command, args, onSuccess, ResumeField);
-  });
+  SocialInfo::Instance().WhenRoadIsFree(
+      [command = std::move(command), args = std::move(args), onSuccess = std::move(onSuccess)] {
+        SocialInfo::Instance().StartLoading();
+        SocialInfo::Instance().Service(command, args, onSuccess, ResumeField);
+      });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "home/menus/GodKami.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"

@@ -51,7 +51,7 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
   SocialInfo::Instance().Service(
       std::move(command), std::move(args),
-      [=](const JsonValue& result) {
+      [gains, hadListener, onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
         GrowthInfo::Instance().sendingCoin -= gains->coin;
         *gains = {};  // The server has them now, whatever the caller makes of the reply.
         // The money of the reply was taken while these were still on their way.
@@ -61,7 +61,7 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
         if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
         onCompleteSendUserInfo(result);
       },
-      [=] {
+      [gains, onAbort = std::move(onAbort)] {
         PutBack(*gains);
         onAbort();
       });
@@ -74,13 +74,15 @@ void GrowthInfo::SendUserInfo(ReplyAction onComplete, Action onAbort) {
 }
 
 void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onAbort) {
-  SocialInfo::Instance().WhenRoadIsFree([=] {
+  SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), otohime, onAbort = std::move(onAbort)] {
     SendGains("user/add_gods", otohime ? Form{{"otohime", 1}} : Form(), onComplete, onAbort);
   });
 }
 
 void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
-  SocialInfo::Instance().WhenRoadIsFree([=] { Instance().SendUserInfo(onComplete, onAbort); });
+  SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), onAbort = std::move(onAbort)] {
+    Instance().SendUserInfo(onComplete, onAbort);
+  });
   SaveLocally();
 }
 

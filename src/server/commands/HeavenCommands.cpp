@@ -8,7 +8,7 @@
 namespace urchin::server {
 namespace {
 
-constexpr int64_t kMovieIntervalSeconds = 15 * 60;
+constexpr int64_t kMovieIntervalSeconds = int64_t{15} * 60;
 
 /// The daily quests that the video counts towards, in order. Their rewards are all that it pays.
 std::vector<Quest> MovieQuests(const Content& content) {

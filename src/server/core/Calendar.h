@@ -6,7 +6,7 @@
 // The server's times are seconds since 1970 on the local wall clock, so days turn at the player's midnight.
 namespace urchin::server {
 
-inline constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+inline constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
 int64_t SystemLocalTime();
 
