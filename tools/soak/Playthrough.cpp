@@ -3,12 +3,15 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <set>
 
 #include "engine/ui/Text.h"
+#include "framework/data/ImageLoader.h"
 #include "soak/Soak.h"
 #include "support/Driver.h"
 
@@ -47,6 +50,15 @@ double FigureIn(std::string_view text) {
   if (text.find("万") != text.npos) return base * 1e4;
   return base;
 }
+
+/// An urchin as the party's picker shows it.
+struct Member {
+  std::string picture;
+  std::string name;
+  int level = 1;
+  double attack = 0;
+  double evolved = 0;  ///< Roughly, once evolved.
+};
 
 class Bot : public Driver {
  public:
@@ -127,6 +139,12 @@ class Bot : public Driver {
       if (above->name == ancestor) return true;
     }
     return false;
+  }
+  /// The picture on a cell of urchins, which tells one from another.
+  static std::string PictureOf(Node* cell) {
+    Node* image = cell->TryFind("Mask/Image");
+    const ImageLoader* loader = image ? image->TryGet<ImageLoader>() : nullptr;
+    return loader ? loader->FileName() : "";
   }
   static std::string TextIn(const Node& node) {
     const Text* text = node.TryGet<Text>();
@@ -216,7 +234,7 @@ class Bot : public Driver {
     CallGod();
     Field(kFieldTicks);
     for (const auto menu : {&Bot::TakePresents, &Bot::TakeQuests, &Bot::UpgradeExtract, &Bot::Train, &Bot::FormParty,
-                            &Bot::FightBoss, &Bot::DrawGacha}) {
+                            &Bot::FightBoss, &Bot::DrawGacha, &Bot::HireGod}) {
       if (sawEnding) break;
       if (!AtHome()) GoHome();
       (this->*menu)();
@@ -224,6 +242,7 @@ class Bot : public Driver {
     }
     if (!sawEnding) {
       if (!AtHome()) GoHome();
+      if (!Visible("GodsStage")) CallGod();
       Field(kVisitTicks);
       NoteExtract();
     }
@@ -299,12 +318,17 @@ class Bot : public Driver {
 
   void UpgradeExtract() {
     NoteExtract();
-    const int coin = NumberIn(TextOf("CoinStage/Text"));
+    int coin = NumberIn(TextOf("CoinStage/Text"));
     OpenMenu("ExButton");
     Press("UpgradeButton");
-    if (Reachable("ExecuteButton") && Visible("Cost/Text") && NumberIn(TextOf("Cost/Text")) <= coin) {
+    nextExtractCost = 0;
+    for (int grade = 0; grade < 8 && Reachable("ExecuteButton") && Visible("Cost/Text"); ++grade) {
+      nextExtractCost = NumberIn(TextOf("Cost/Text"));
+      if (nextExtractCost > coin) break;
+      coin -= nextExtractCost;
       Press("ExecuteButton");
       ClearAll();
+      nextExtractCost = 0;
     }
     GoHome();
     NoteExtract();
@@ -370,25 +394,84 @@ class Bot : public Driver {
     if (!AtHome()) GoHome();
   }
 
-  /// Levels every species that can rise, and evolves those whose materials are all there.
+  /// Hires the god to mind the field until the next visit, with money to spare: once, for a tenth of what is on hand
+  /// at most, while a better extract is still to be bought, and as often as needed after.
+  void HireGod() {
+    const int hour = Now().Hour();
+    const int nextVisit = hour < kVisitHours[1]   ? kVisitHours[1]
+                          : hour < kVisitHours[2] ? kVisitHours[2]
+                                                  : kVisitHours[0] + 24;
+    const int away = nextVisit - hour;
+    OpenMenu("GodButton");
+    Press("EntrustButton");
+    Wait(0.5f);
+    for (int hire = 0; hire < 4 && Reachable("ExecuteButton"); ++hire) {
+      const int hoursLeft = Visible("GodKami/RestText") ? NumberIn(TextOf("GodKami/RestText")) + 1 : 0;
+      const int coin = NumberIn(TextOf("GodKami/Coin/Text"));
+      const int cost = NumberIn(TextOf("GodKami/Cost/Text"));
+      const bool spare = nextExtractCost == 0 ? cost <= coin : hire == 0 && 10 * cost <= coin;
+      if (hoursLeft >= away || cost <= 0 || !spare) break;
+      Press("ExecuteButton");
+      ClearAll();
+      Wait(0.5f);
+      MarkOnce("first god hired");
+      if (verbose) fmt::print("day {} {}:00 hired the god for {}, {} h left\n", day, hour, cost, hoursLeft);
+    }
+    if (!AtHome()) GoHome();
+  }
+
+  /// Evolves first the urchins that are in the party, or would be once evolved, strongest first while the materials
+  /// last; then levels every species that can rise. The first time, with no party yet, anything evolves.
   void Train() {
     OpenMenu("UniButton");
     Press("TrainingButton");
+    std::set<int> seen;
+    for (const Member& member : WorthEvolving()) {
+      const std::vector<Node*> cells = FindAll("UniTrainingList");
+      const auto at = std::ranges::find(cells, member.picture, PictureOf);
+      if (at == cells.end() || !ScrollTo(**at)) continue;
+      const int cell = static_cast<int>(at - cells.begin());
+      Tap(**at);
+      Wait(0.5f);
+      if (verbose && TextOf("Card/Name/Text") != member.name)
+        fmt::print("day {} cell {} is {}, not {}\n", day, cell, TextOf("Card/Name/Text"), member.name);
+      if (TextOf("Card/Name/Text") == member.name) {
+        Evolve();
+        LevelUp();
+        seen.insert(cell);
+      }
+      Press("Return");
+      ClearAll();
+    }
     for (int cell = 0;; ++cell) {
       const std::vector<Node*> cells = FindAll("UniTrainingList");
       if (cell >= std::ssize(cells)) break;
       Node& node = *cells[cell];
       const bool canRise = node.Find("Reached").IsActive();
-      if (!canRise && !evolveAll) continue;
+      if (seen.contains(cell) || (!canRise && !evolveAll)) continue;
       if (!ScrollTo(node)) continue;
       Tap(node);
+      if (evolveAll) Evolve();
       LevelUp();
-      Evolve();
       Press("Return");
       ClearAll();
     }
     evolveAll = false;
     GoHome();
+  }
+
+  /// Of the urchins read when the party was last formed, those that are in it or that evolution would put there,
+  /// by the attack they would have. Evolution starts a rank at level 1, six times the last rank's level 1.
+  std::vector<Member> WorthEvolving() const {
+    std::vector<Member> worth = roster;
+    for (Member& member : worth) member.evolved = member.attack * 6 / std::pow(1.2, std::max(member.level - 1, 0));
+    std::vector<double> attacks;
+    for (const Member& member : roster) attacks.push_back(member.attack);
+    std::ranges::sort(attacks, std::greater<>());
+    const double fifth = attacks.size() >= 5 ? attacks[4] : 0;
+    std::erase_if(worth, [&](const Member& member) { return member.attack < fifth && member.evolved < fifth; });
+    std::ranges::sort(worth, std::greater<>(), &Member::evolved);
+    return worth;
   }
 
   /// Scrolls the grid until the cell can be tapped.
@@ -435,6 +518,7 @@ class Bot : public Driver {
     Press("CompleteButton");
     ClearAll();
     MarkOnce("first evolution");
+    if (verbose) fmt::print("day {} evolved {}\n", day, TextOf("Card/Name/Text"));
   }
 
   /// Party 1 gets the five strongest, two items and two summons.
@@ -442,26 +526,32 @@ class Bot : public Driver {
     OpenMenu("UniButton");
     Press("DeckButton");
     Wait(1);
-    // The strengths, read from the picker's card, cell by cell.
-    Press("Uni1");
-    std::vector<std::pair<double, int>> strengths;
-    const std::vector<Node*> cells = FindAll("UniDeckSelectList");
-    for (int cell = 0; cell < std::ssize(cells); ++cell) {
-      if (!ScrollTo(*cells[cell])) continue;
-      TapAt(CentreOf(*cells[cell]));
-      Step(2);
-      if (Visible("Detail/Main/Atk")) strengths.emplace_back(AttackShown(), cell);
+    ReadRoster();
+    std::vector<Member> strongest = roster;
+    std::ranges::sort(strongest, std::greater<>(), &Member::attack);
+    if (strongest.size() > 5) strongest.resize(5);
+    const auto isWanted = [&](const std::string& name) {
+      return std::ranges::find(strongest, name, &Member::name) != strongest.end();
+    };
+    // Who stays where they are, and who comes in for the others.
+    std::vector<const Member*> coming;
+    for (const Member& member : strongest) {
+      if (std::ranges::find(slotNames, member.name) == slotNames.end()) coming.push_back(&member);
     }
-    std::ranges::sort(strengths, std::greater<>());
-    Press("Return");
-    for (int slot = 0; slot < 5 && slot < std::ssize(strengths); ++slot) {
+    for (int slot = 0; slot < 5; ++slot) {
       Press(fmt::format("Uni{}", slot + 1));
-      const std::vector<Node*> now = FindAll("UniDeckSelectList");
-      const int index = strengths[slot].second;
-      if (index < std::ssize(now) && ScrollTo(*now[index])) {
-        Tap(*now[index]);
-        WearBestAura();
+      Wait(0.5f);
+      const bool stays = isWanted(slotNames[slot]);
+      if (!stays && !coming.empty()) {
+        const std::vector<Node*> cells = FindAll("UniDeckSelectList");
+        const auto cell = std::ranges::find(cells, coming.front()->picture, PictureOf);
+        if (cell != cells.end() && ScrollTo(**cell)) {
+          Tap(**cell);
+          slotNames[slot] = coming.front()->name;
+        }
+        coming.erase(coming.begin());
       }
+      if (Visible("Detail/Main/Atk")) WearBestAura();
       Press("Return");
       ClearAll();
     }
@@ -478,6 +568,39 @@ class Bot : public Driver {
     Press("UniDeck/Return");
     ClearAll();
     GoHome();
+  }
+
+  /// Reads every urchin from the picker's card, and who sits in each slot now. An urchin in another slot cannot be
+  /// picked, so each one shows in the picker of its own slot; the card there shows it to begin with.
+  void ReadRoster() {
+    roster.clear();
+    std::set<std::string> read;
+    for (int slot = 0; slot < 5; ++slot) {
+      Press(fmt::format("Uni{}", slot + 1));
+      Wait(0.5f);
+      slotNames[slot] = Visible("Detail/Main/Atk") ? TextOf("Detail/Main/NameText") : "";
+      const std::vector<Node*> cells = FindAll("UniDeckSelectList");
+      for (Node* cell : cells) {
+        const std::string picture = PictureOf(cell);
+        if (read.contains(picture) || Shown(*cell, "Filter") || !ScrollTo(*cell)) continue;
+        TapAt(CentreOf(*cell));
+        Step(2);
+        if (!Visible("Detail/Main/Atk")) continue;
+        read.insert(picture);
+        roster.push_back(
+            {picture, TextOf("Detail/Main/NameText"), NumberIn(TextOf("Detail/Main/LevelText")), AttackShown()});
+      }
+      // The slot keeps whom it had: its own cell is the only one of its members that can be picked here.
+      if (!slotNames[slot].empty()) {
+        const auto own = std::ranges::find(roster, slotNames[slot], &Member::name);
+        const std::vector<Node*> now = FindAll("UniDeckSelectList");
+        const auto cell = own == roster.end() ? now.end() : std::ranges::find(now, own->picture, PictureOf);
+        if (cell != now.end() && ScrollTo(**cell)) TapAt(CentreOf(**cell)), Step(2);
+      }
+      slotNames[slot] = Visible("Detail/Main/Atk") ? TextOf("Detail/Main/NameText") : "";
+      Press("Return");
+      ClearAll();
+    }
   }
 
   /// Takes off the chosen urchin's aura, then tries on each free one and keeps the one that adds most attack.
@@ -735,6 +858,9 @@ class Bot : public Driver {
   std::string lastLost;
   std::map<std::string, int> godCalls;
   std::string extract;
+  std::vector<Member> roster;            ///< Every urchin, as the party's picker showed it.
+  std::array<std::string, 5> slotNames;  ///< Who sits in each slot of party 1.
+  int nextExtractCost = 0;               ///< Of the next grade; 0 at the top.
 };
 
 }  // namespace
