@@ -10,6 +10,8 @@
 #include <ranges>
 #include <set>
 
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/data/ImageLoader.h"
 #include "soak/Soak.h"
@@ -58,6 +60,7 @@ struct Member {
   int level = 1;
   double attack = 0;
   double evolved = 0;  ///< Roughly, once evolved.
+  int attribute = -1;
 };
 
 class Bot : public Driver {
@@ -140,6 +143,24 @@ class Bot : public Driver {
     }
     return false;
   }
+  /// The attribute that an icon shows, by its picture: 0 to 4, or -1 for none.
+  static int AttributeOf(Node& icon) {
+    const RawImage* image = icon.TryGet<RawImage>();
+    if (!image || !image->texture) return -1;
+    const std::string& name = image->texture->Name();
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    return digits < name.size() && name.find("Attribute/Icon") != name.npos ? std::stoi(name.substr(digits)) : -1;
+  }
+  /// As the help shows it: an attribute deals one and a half times the damage to the one it beats, half to the one
+  /// that beats it.
+  static double Compatibility(int attacker, int defender) {
+    constexpr int kBeats[] = {2, 0, 1, 4, 3};
+    if (attacker < 0 || defender < 0) return 1;
+    if (kBeats[attacker] == defender) return 1.5;
+    if (kBeats[defender] == attacker && attacker < 3) return 0.5;
+    return 1;
+  }
+
   /// The picture on a cell of urchins, which tells one from another.
   static std::string PictureOf(Node* cell) {
     Node* image = cell->TryFind("Mask/Image");
@@ -412,6 +433,7 @@ class Bot : public Driver {
       const bool spare = nextExtractCost == 0 ? cost <= coin : hire == 0 && 10 * cost <= coin;
       if (hoursLeft >= away || cost <= 0 || !spare) break;
       Press("ExecuteButton");
+      for (int frame = 0; frame < 300 && NumberIn(TextOf("GodKami/Coin/Text")) == coin; ++frame) Step();
       ClearAll();
       Wait(0.5f);
       MarkOnce("first god hired");
@@ -510,6 +532,13 @@ class Bot : public Driver {
       hasAll &= slash != shown.npos && NumberIn(shown) >= NumberIn(shown.substr(slash + 1));
     }
     if (!hasAll) {
+      if (verbose) {
+        std::string shown;
+        for (const char* frame : {"Frame0/Text", "Frame1/Text", "Frame2/Text"}) {
+          if (Visible(frame)) shown += " " + TextOf(frame);
+        }
+        fmt::print("day {} cannot evolve {}:{}\n", day, TextOf("Card/Name/Text"), shown);
+      }
       Press("UniTrainingEvolveConfirm/Return");
       return;
     }
@@ -521,15 +550,23 @@ class Bot : public Driver {
     if (verbose) fmt::print("day {} evolved {}\n", day, TextOf("Card/Name/Text"));
   }
 
-  /// Party 1 gets the five strongest, two items and two summons.
+  /// Party 1 gets the five that hit the next boss hardest, its attribute counted, two items and two summons.
   void FormParty() {
     OpenMenu("UniButton");
     Press("DeckButton");
     Wait(1);
     ReadRoster();
     std::vector<Member> strongest = roster;
-    std::ranges::sort(strongest, std::greater<>(), &Member::attack);
+    std::ranges::sort(strongest, std::greater<>(), [&](const Member& member) {
+      return member.attack * Compatibility(member.attribute, bossAttribute);
+    });
     if (strongest.size() > 5) strongest.resize(5);
+    if (verbose) {
+      std::string party;
+      for (const Member& member : strongest)
+        party += fmt::format(" {}({}, {:.0f})", member.name, member.attribute, member.attack);
+      fmt::print("day {} party against attribute {}:{}\n", day, bossAttribute, party);
+    }
     const auto isWanted = [&](const std::string& name) {
       return std::ranges::find(strongest, name, &Member::name) != strongest.end();
     };
@@ -587,8 +624,8 @@ class Bot : public Driver {
         Step(2);
         if (!Visible("Detail/Main/Atk")) continue;
         read.insert(picture);
-        roster.push_back(
-            {picture, TextOf("Detail/Main/NameText"), NumberIn(TextOf("Detail/Main/LevelText")), AttackShown()});
+        roster.push_back({picture, TextOf("Detail/Main/NameText"), NumberIn(TextOf("Detail/Main/LevelText")),
+                          AttackShown(), 0, AttributeOf(Find("Detail/Main/AttrIcon"))});
       }
       // The slot keeps whom it had: its own cell is the only one of its members that can be picked here.
       if (!slotNames[slot].empty()) {
@@ -646,7 +683,20 @@ class Bot : public Driver {
     return node && node->IsActive();
   }
 
-  /// The next open boss that has not fallen; one just lost to waits while another is open.
+  /// The next open boss that has not fallen; one just lost to waits while another is open. Its attribute is kept for
+  /// the party of the next visit.
+  Node* ChooseBoss() {
+    Node* choice = nullptr;
+    for (Node* row : FindAll("BossTopList")) {
+      if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
+      const std::string name = TextIn(row->Find("Text"));
+      if (!choice || (lastLost == TextIn(choice->Find("Text")) && name != lastLost)) choice = row;
+      if (name != lastLost) break;
+    }
+    bossAttribute = choice ? AttributeOf(choice->Find("Icon")) : -1;
+    return choice;
+  }
+
   void FightBoss() {
     Press("BossButton");
     for (int frame = 0; frame < 1200 && !OnTheList(); ++frame) {
@@ -661,13 +711,7 @@ class Bot : public Driver {
                                                                      : " ");
       fmt::print("day {} list: {}\n", day, rows);
     }
-    Node* choice = nullptr;
-    for (Node* row : FindAll("BossTopList")) {
-      if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
-      const std::string name = TextIn(row->Find("Text"));
-      if (!choice || (lastLost == TextIn(choice->Find("Text")) && name != lastLost)) choice = row;
-      if (name != lastLost) break;
-    }
+    Node* choice = ChooseBoss();
     if (choice) {
       const std::string name = TextIn(choice->Find("Text"));
       if (ScrollTo(*choice)) {
@@ -679,6 +723,7 @@ class Bot : public Driver {
         }
       }
     }
+    if (OnTheList()) ChooseBoss();
     for (int round = 0; round < 60 && Scene() != "Growth"; ++round) {
       if (Clear()) continue;
       if (!TryTap("Return")) Wait(0.5f);
@@ -861,6 +906,7 @@ class Bot : public Driver {
   std::vector<Member> roster;            ///< Every urchin, as the party's picker showed it.
   std::array<std::string, 5> slotNames;  ///< Who sits in each slot of party 1.
   int nextExtractCost = 0;               ///< Of the next grade; 0 at the top.
+  int bossAttribute = -1;                ///< Of the boss to fight next, if known.
 };
 
 }  // namespace
