@@ -53,6 +53,12 @@ double FigureIn(std::string_view text) {
   return base;
 }
 
+/// Materials that an evolution worth making lacks, by their picture.
+struct Want {
+  std::string picture;
+  int count = 0;
+};
+
 /// An urchin as the party's picker shows it.
 struct Member {
   std::string picture;
@@ -162,8 +168,9 @@ class Bot : public Driver {
   }
 
   /// The picture on a cell of urchins, which tells one from another.
-  static std::string PictureOf(Node* cell) {
-    Node* image = cell->TryFind("Mask/Image");
+  static std::string PictureOf(Node* cell) { return PictureIn(cell, "Mask/Image"); }
+  static std::string PictureIn(Node* cell, std::string_view path) {
+    Node* image = cell->TryFind(path);
     const ImageLoader* loader = image ? image->TryGet<ImageLoader>() : nullptr;
     return loader ? loader->FileName() : "";
   }
@@ -255,7 +262,7 @@ class Bot : public Driver {
     CallGod();
     Field(kFieldTicks);
     for (const auto menu : {&Bot::TakePresents, &Bot::TakeQuests, &Bot::UpgradeExtract, &Bot::Train, &Bot::FormParty,
-                            &Bot::FightBoss, &Bot::DrawGacha, &Bot::HireGod}) {
+                            &Bot::FightBoss, &Bot::DrawGacha, &Bot::Trade, &Bot::HireGod}) {
       if (sawEnding) break;
       if (!AtHome()) GoHome();
       (this->*menu)();
@@ -264,6 +271,8 @@ class Bot : public Driver {
     if (!sawEnding) {
       if (!AtHome()) GoHome();
       if (!Visible("GodsStage")) CallGod();
+      if (verbose)
+        fmt::print("day {} field for {} s more\n", day, (visitStart + kVisitTicks - Now().ticks) / kTicksPerSecond);
       Field(kVisitTicks);
       NoteExtract();
     }
@@ -447,6 +456,7 @@ class Bot : public Driver {
   void Train() {
     OpenMenu("UniButton");
     Press("TrainingButton");
+    wants.clear();
     std::set<int> seen;
     for (const Member& member : WorthEvolving()) {
       const std::vector<Node*> cells = FindAll("UniTrainingList");
@@ -458,7 +468,7 @@ class Bot : public Driver {
       if (verbose && TextOf("Card/Name/Text") != member.name)
         fmt::print("day {} cell {} is {}, not {}\n", day, cell, TextOf("Card/Name/Text"), member.name);
       if (TextOf("Card/Name/Text") == member.name) {
-        Evolve();
+        Evolve(/*isWanted=*/true);
         LevelUp();
         seen.insert(cell);
       }
@@ -520,25 +530,29 @@ class Bot : public Driver {
     }
   }
 
-  void Evolve() {
+  /// Evolves the urchin on view if its materials are all there. For one worth it, notes what is missing.
+  void Evolve(bool isWanted = false) {
     if (!Reachable("EvolveButton")) return;
     Press("EvolveButton");
     ClearAll();
     bool hasAll = Visible("Frame0/Text");
-    for (const char* frame : {"Frame0/Text", "Frame1/Text", "Frame2/Text"}) {
-      if (!Visible(frame)) continue;
-      const std::string shown = TextOf(frame);  // "own/need"
+    std::vector<Want> missing;
+    for (int frame = 0; frame < 3; ++frame) {
+      const std::string path = fmt::format("Frame{}/Text", frame);
+      if (!Visible(path)) continue;
+      const std::string shown = TextOf(path);  // "own/need"
       const size_t slash = shown.find('/');
-      hasAll &= slash != shown.npos && NumberIn(shown) >= NumberIn(shown.substr(slash + 1));
+      const int own = NumberIn(shown);
+      const int need = slash == shown.npos ? 0 : NumberIn(shown.substr(slash + 1));
+      hasAll &= slash != shown.npos && own >= need;
+      const std::vector<Node*> images = FindAll(fmt::format("Frame{}/Image", frame));
+      const ImageLoader* loader = images.empty() ? nullptr : images.back()->TryGet<ImageLoader>();
+      if (own < need && loader) missing.push_back({loader->FileName(), need - own});
     }
     if (!hasAll) {
-      if (verbose) {
-        std::string shown;
-        for (const char* frame : {"Frame0/Text", "Frame1/Text", "Frame2/Text"}) {
-          if (Visible(frame)) shown += " " + TextOf(frame);
-        }
-        fmt::print("day {} cannot evolve {}:{}\n", day, TextOf("Card/Name/Text"), shown);
-      }
+      if (verbose)
+        fmt::print("day {} cannot evolve {}: {} kinds short\n", day, TextOf("Card/Name/Text"), missing.size());
+      if (isWanted) wants.insert(wants.end(), missing.begin(), missing.end());
       Press("UniTrainingEvolveConfirm/Return");
       return;
     }
@@ -808,12 +822,46 @@ class Bot : public Driver {
       Press(button);
       for (int frame = 0; frame < 1200 && !FindAll("GachaAnimation").empty(); ++frame) Step();
       MarkOnce("first gacha draw");
+      drewSinceTrade = true;
       ClearAll();
       for (int frame = 0; frame < 300; ++frame, Step()) {
         if (TryTap("GachaResult/Return") || TryTap("GachaResult10/Return")) break;
         Clear();
       }
     }
+    GoHome();
+  }
+
+  /// Trades the tickets that duplicate summons bring for the materials that the party's evolutions lack.
+  void Trade() {
+    // Tickets come from the gacha's repeats and from presents: another look is worth it after a draw, or each morning.
+    if (wants.empty() || (ticketsSeen == 0 && !drewSinceTrade && Now().Hour() != kVisitHours[0])) return;
+    drewSinceTrade = false;
+    Press("HeavenButton");
+    for (int frame = 0; frame < 1200 && !Reachable("TradeButton"); ++frame) {
+      if (!Clear()) Step();
+    }
+    Press("TradeButton");
+    Wait(1);
+    ClearAll();
+    int tickets = Visible("Notes/Text") ? NumberIn(TextOf("Notes/Text")) : 0;
+    for (Want& want : wants) {
+      for (Node* row : FindAll("TradeList")) {
+        if (PictureIn(row, "Image") != want.picture) continue;
+        const int price = NumberIn(TextIn(row->Find("Button/PriceText")));
+        const Ref<Node> button = row->Find("Button");
+        while (price > 0 && tickets >= price && want.count > 0 && button && ScrollTo(*button)) {
+          Tap(*button);
+          for (int frame = 0; frame < 300 && !Answer(true); ++frame) Step();
+          ClearAll();
+          tickets -= price;
+          --want.count;
+          if (verbose) fmt::print("day {} traded {} tickets for {}\n", day, price, want.picture);
+        }
+        break;
+      }
+    }
+    ticketsSeen = tickets;
     GoHome();
   }
 
@@ -906,7 +954,10 @@ class Bot : public Driver {
   std::vector<Member> roster;            ///< Every urchin, as the party's picker showed it.
   std::array<std::string, 5> slotNames;  ///< Who sits in each slot of party 1.
   int nextExtractCost = 0;               ///< Of the next grade; 0 at the top.
-  int bossAttribute = -1;                ///< Of the boss to fight next, if known.
+  std::vector<Want> wants;               ///< The materials lacking, most wanted first.
+  int ticketsSeen = -1;                  ///< On the trade page, when last there.
+  bool drewSinceTrade = false;
+  int bossAttribute = -1;  ///< Of the boss to fight next, if known.
 };
 
 }  // namespace
