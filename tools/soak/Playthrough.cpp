@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kVisitHours[] = {8, 12, 20};
 constexpr int64_t kVisitTicks = 5 * kTicksPerMinute;
-constexpr int64_t kFieldTicks = 3 * kTicksPerMinute;  // Of a visit; the menus and a battle take the rest.
+constexpr int64_t kFieldTicks = 3 * kTicksPerMinute;  // At most, before the menus and a battle.
+constexpr int64_t kLeastFieldTicks = kTicksPerMinute;
 constexpr const char* kName = "うに太郎";
 
 /// Where the bot could not go on.
@@ -260,7 +261,11 @@ class Bot : public Driver {
     }
     ClearAll();
     CallGod();
-    Field(kFieldTicks);
+    // The field first, for what the menus are likely to leave of the five minutes; then the menus; then the field again
+    // if time is left.
+    const int64_t menus = lastMenuTicks > 0 ? lastMenuTicks : kVisitTicks - kFieldTicks;
+    Field(std::clamp(kVisitTicks - (Now().ticks - visitStart) - menus, kLeastFieldTicks, kFieldTicks));
+    const int64_t menusBegan = Now().ticks;
     for (const auto menu : {&Bot::TakePresents, &Bot::TakeQuests, &Bot::UpgradeExtract, &Bot::Train, &Bot::FormParty,
                             &Bot::FightBoss, &Bot::DrawGacha, &Bot::Trade, &Bot::HireGod}) {
       if (sawEnding) break;
@@ -268,6 +273,7 @@ class Bot : public Driver {
       (this->*menu)();
       ClearAll();
     }
+    lastMenuTicks = Now().ticks - menusBegan;
     if (!sawEnding) {
       if (!AtHome()) GoHome();
       if (!Visible("GodsStage")) CallGod();
@@ -945,6 +951,7 @@ class Bot : public Driver {
   DateTime firstMorning;
   int64_t visitStart = 0;
   int64_t played = 0;
+  int64_t lastMenuTicks = 0;  ///< How long the menus took on the last visit.
   bool inVisit = false;
   bool sawEnding = false;
   bool evolveAll = true;
