@@ -1,5 +1,5 @@
 // Plays a new player's game to the ending by pointer and keys alone, three short visits a day, and tells when each
-// milestone fell. The bot decides from what the screen shows: texts, and the nodes that a finger can reach.
+// milestone fell. The bot decides from what the screen shows: texts, pictures, and the nodes that a finger can reach.
 
 #include <fmt/format.h>
 
@@ -471,8 +471,6 @@ class Bot : public Driver {
       const int cell = static_cast<int>(at - cells.begin());
       Tap(**at);
       Wait(0.5f);
-      if (verbose && TextOf("Card/Name/Text") != member.name)
-        fmt::print("day {} cell {} is {}, not {}\n", day, cell, TextOf("Card/Name/Text"), member.name);
       if (TextOf("Card/Name/Text") == member.name) {
         Evolve(/*isWanted=*/true);
         LevelUp();
@@ -652,7 +650,10 @@ class Bot : public Driver {
         const auto own = std::ranges::find(roster, slotNames[slot], &Member::name);
         const std::vector<Node*> now = FindAll("UniDeckSelectList");
         const auto cell = own == roster.end() ? now.end() : std::ranges::find(now, own->picture, PictureOf);
-        if (cell != now.end() && ScrollTo(**cell)) TapAt(CentreOf(**cell)), Step(2);
+        if (cell != now.end() && ScrollTo(**cell)) {
+          TapAt(CentreOf(**cell));
+          Step(2);
+        }
       }
       slotNames[slot] = Visible("Detail/Main/Atk") ? TextOf("Detail/Main/NameText") : "";
       Press("Return");
