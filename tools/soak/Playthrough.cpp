@@ -139,7 +139,7 @@ class Bot : public Driver {
   }
   /// Waits up to a few seconds for the node to be reachable, then taps it.
   void Press(std::string_view path, float seconds = 5) {
-    for (int frame = 0; frame < seconds * 60; ++frame, Step()) {
+    for (int frame = 0; static_cast<float>(frame) < seconds * 60; ++frame, Step()) {
       if (TryTap(path)) return;
     }
     GiveUp(fmt::format("waiting to tap {}", path));
@@ -920,7 +920,7 @@ class Bot : public Driver {
 
   void Spray(float seconds) {
     EngineDriver::Press(CentreOf(Find("SplayButton")));
-    for (int frame = 0; frame < seconds * 60 && SpraysLeft() > 0; ++frame) Step();
+    for (int frame = 0; static_cast<float>(frame) < seconds * 60 && SpraysLeft() > 0; ++frame) Step();
     Release();
   }
 
