@@ -1,14 +1,19 @@
 // Plays a new player's game to the ending by pointer and keys alone, three short visits a day, and tells when each
-// milestone fell. The bot decides from what the screen shows: texts, and the nodes that a finger can reach.
+// milestone fell. The bot decides from what the screen shows: texts, pictures, and the nodes that a finger can reach.
 
 #include <fmt/format.h>
 
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <set>
 
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/data/ImageLoader.h"
 #include "soak/Soak.h"
 #include "support/Driver.h"
 
@@ -17,7 +22,8 @@ namespace {
 
 constexpr int kVisitHours[] = {8, 12, 20};
 constexpr int64_t kVisitTicks = 5 * kTicksPerMinute;
-constexpr int64_t kFieldTicks = 3 * kTicksPerMinute;  // Of a visit; the menus and a battle take the rest.
+constexpr int64_t kFieldTicks = 3 * kTicksPerMinute;  // At most, before the menus and a battle.
+constexpr int64_t kLeastFieldTicks = kTicksPerMinute;
 constexpr const char* kName = "うに太郎";
 
 /// Where the bot could not go on.
@@ -47,6 +53,22 @@ double FigureIn(std::string_view text) {
   if (text.find("万") != text.npos) return base * 1e4;
   return base;
 }
+
+/// Materials that an evolution worth making lacks, by their picture.
+struct Want {
+  std::string picture;
+  int count = 0;
+};
+
+/// An urchin as the party's picker shows it.
+struct Member {
+  std::string picture;
+  std::string name;
+  int level = 1;
+  double attack = 0;
+  double evolved = 0;  ///< Roughly, once evolved.
+  int attribute = -1;
+};
 
 class Bot : public Driver {
  public:
@@ -117,7 +139,7 @@ class Bot : public Driver {
   }
   /// Waits up to a few seconds for the node to be reachable, then taps it.
   void Press(std::string_view path, float seconds = 5) {
-    for (int frame = 0; frame < seconds * 60; ++frame, Step()) {
+    for (int frame = 0; static_cast<float>(frame) < seconds * 60; ++frame, Step()) {
       if (TryTap(path)) return;
     }
     GiveUp(fmt::format("waiting to tap {}", path));
@@ -127,6 +149,31 @@ class Bot : public Driver {
       if (above->name == ancestor) return true;
     }
     return false;
+  }
+  /// The attribute that an icon shows, by its picture: 0 to 4, or -1 for none.
+  static int AttributeOf(Node& icon) {
+    const RawImage* image = icon.TryGet<RawImage>();
+    if (!image || !image->texture) return -1;
+    const std::string& name = image->texture->Name();
+    const size_t digits = name.find_last_not_of("0123456789") + 1;
+    return digits < name.size() && name.find("Attribute/Icon") != name.npos ? std::stoi(name.substr(digits)) : -1;
+  }
+  /// As the help shows it: an attribute deals one and a half times the damage to the one it beats, half to the one
+  /// that beats it.
+  static double Compatibility(int attacker, int defender) {
+    constexpr int kBeats[] = {2, 0, 1, 4, 3};
+    if (attacker < 0 || defender < 0) return 1;
+    if (kBeats[attacker] == defender) return 1.5;
+    if (kBeats[defender] == attacker && attacker < 3) return 0.5;
+    return 1;
+  }
+
+  /// The picture on a cell of urchins, which tells one from another.
+  static std::string PictureOf(Node* cell) { return PictureIn(cell, "Mask/Image"); }
+  static std::string PictureIn(Node* cell, std::string_view path) {
+    Node* image = cell->TryFind(path);
+    const ImageLoader* loader = image ? image->TryGet<ImageLoader>() : nullptr;
+    return loader ? loader->FileName() : "";
   }
   static std::string TextIn(const Node& node) {
     const Text* text = node.TryGet<Text>();
@@ -214,16 +261,24 @@ class Bot : public Driver {
     }
     ClearAll();
     CallGod();
-    Field(kFieldTicks);
+    // The field first, for what the menus are likely to leave of the five minutes; then the menus; then the field again
+    // if time is left.
+    const int64_t menus = lastMenuTicks > 0 ? lastMenuTicks : kVisitTicks - kFieldTicks;
+    Field(std::clamp(kVisitTicks - (Now().ticks - visitStart) - menus, kLeastFieldTicks, kFieldTicks));
+    const int64_t menusBegan = Now().ticks;
     for (const auto menu : {&Bot::TakePresents, &Bot::TakeQuests, &Bot::UpgradeExtract, &Bot::Train, &Bot::FormParty,
-                            &Bot::FightBoss, &Bot::DrawGacha}) {
+                            &Bot::FightBoss, &Bot::DrawGacha, &Bot::Trade, &Bot::HireGod}) {
       if (sawEnding) break;
       if (!AtHome()) GoHome();
       (this->*menu)();
       ClearAll();
     }
+    lastMenuTicks = Now().ticks - menusBegan;
     if (!sawEnding) {
       if (!AtHome()) GoHome();
+      if (!Visible("GodsStage")) CallGod();
+      if (verbose)
+        fmt::print("day {} field for {} s more\n", day, (visitStart + kVisitTicks - Now().ticks) / kTicksPerSecond);
       Field(kVisitTicks);
       NoteExtract();
     }
@@ -299,12 +354,17 @@ class Bot : public Driver {
 
   void UpgradeExtract() {
     NoteExtract();
-    const int coin = NumberIn(TextOf("CoinStage/Text"));
+    int coin = NumberIn(TextOf("CoinStage/Text"));
     OpenMenu("ExButton");
     Press("UpgradeButton");
-    if (Reachable("ExecuteButton") && Visible("Cost/Text") && NumberIn(TextOf("Cost/Text")) <= coin) {
+    nextExtractCost = 0;
+    for (int grade = 0; grade < 8 && Reachable("ExecuteButton") && Visible("Cost/Text"); ++grade) {
+      nextExtractCost = NumberIn(TextOf("Cost/Text"));
+      if (nextExtractCost > coin) break;
+      coin -= nextExtractCost;
       Press("ExecuteButton");
       ClearAll();
+      nextExtractCost = 0;
     }
     GoHome();
     NoteExtract();
@@ -370,25 +430,84 @@ class Bot : public Driver {
     if (!AtHome()) GoHome();
   }
 
-  /// Levels every species that can rise, and evolves those whose materials are all there.
+  /// Hires the god to mind the field until the next visit, with money to spare: once, for a tenth of what is on hand
+  /// at most, while a better extract is still to be bought, and as often as needed after.
+  void HireGod() {
+    const int hour = Now().Hour();
+    const int nextVisit = hour < kVisitHours[1]   ? kVisitHours[1]
+                          : hour < kVisitHours[2] ? kVisitHours[2]
+                                                  : kVisitHours[0] + 24;
+    const int away = nextVisit - hour;
+    OpenMenu("GodButton");
+    Press("EntrustButton");
+    Wait(0.5f);
+    for (int hire = 0; hire < 4 && Reachable("ExecuteButton"); ++hire) {
+      const int hoursLeft = Visible("GodKami/RestText") ? NumberIn(TextOf("GodKami/RestText")) + 1 : 0;
+      const int coin = NumberIn(TextOf("GodKami/Coin/Text"));
+      const int cost = NumberIn(TextOf("GodKami/Cost/Text"));
+      const bool spare = nextExtractCost == 0 ? cost <= coin : hire == 0 && 10 * cost <= coin;
+      if (hoursLeft >= away || cost <= 0 || !spare) break;
+      Press("ExecuteButton");
+      for (int frame = 0; frame < 300 && NumberIn(TextOf("GodKami/Coin/Text")) == coin; ++frame) Step();
+      ClearAll();
+      Wait(0.5f);
+      MarkOnce("first god hired");
+      if (verbose) fmt::print("day {} {}:00 hired the god for {}, {} h left\n", day, hour, cost, hoursLeft);
+    }
+    if (!AtHome()) GoHome();
+  }
+
+  /// Evolves first the urchins that are in the party, or would be once evolved, strongest first while the materials
+  /// last; then levels every species that can rise. The first time, with no party yet, anything evolves.
   void Train() {
     OpenMenu("UniButton");
     Press("TrainingButton");
+    wants.clear();
+    std::set<int> seen;
+    for (const Member& member : WorthEvolving()) {
+      const std::vector<Node*> cells = FindAll("UniTrainingList");
+      const auto at = std::ranges::find(cells, member.picture, PictureOf);
+      if (at == cells.end() || !ScrollTo(**at)) continue;
+      const int cell = static_cast<int>(at - cells.begin());
+      Tap(**at);
+      Wait(0.5f);
+      if (TextOf("Card/Name/Text") == member.name) {
+        Evolve(/*isWanted=*/true);
+        LevelUp();
+        seen.insert(cell);
+      }
+      Press("Return");
+      ClearAll();
+    }
     for (int cell = 0;; ++cell) {
       const std::vector<Node*> cells = FindAll("UniTrainingList");
       if (cell >= std::ssize(cells)) break;
       Node& node = *cells[cell];
       const bool canRise = node.Find("Reached").IsActive();
-      if (!canRise && !evolveAll) continue;
+      if (seen.contains(cell) || (!canRise && !evolveAll)) continue;
       if (!ScrollTo(node)) continue;
       Tap(node);
+      if (evolveAll) Evolve();
       LevelUp();
-      Evolve();
       Press("Return");
       ClearAll();
     }
     evolveAll = false;
     GoHome();
+  }
+
+  /// Of the urchins read when the party was last formed, those that are in it or that evolution would put there,
+  /// by the attack they would have. Evolution starts a rank at level 1, six times the last rank's level 1.
+  std::vector<Member> WorthEvolving() const {
+    std::vector<Member> worth = roster;
+    for (Member& member : worth) member.evolved = member.attack * 6 / std::pow(1.2, std::max(member.level - 1, 0));
+    std::vector<double> attacks;
+    for (const Member& member : roster) attacks.push_back(member.attack);
+    std::ranges::sort(attacks, std::greater<>());
+    const double fifth = attacks.size() >= 5 ? attacks[4] : 0;
+    std::erase_if(worth, [&](const Member& member) { return member.attack < fifth && member.evolved < fifth; });
+    std::ranges::sort(worth, std::greater<>(), &Member::evolved);
+    return worth;
   }
 
   /// Scrolls the grid until the cell can be tapped.
@@ -415,18 +534,29 @@ class Bot : public Driver {
     }
   }
 
-  void Evolve() {
+  /// Evolves the urchin on view if its materials are all there. For one worth it, notes what is missing.
+  void Evolve(bool isWanted = false) {
     if (!Reachable("EvolveButton")) return;
     Press("EvolveButton");
     ClearAll();
     bool hasAll = Visible("Frame0/Text");
-    for (const char* frame : {"Frame0/Text", "Frame1/Text", "Frame2/Text"}) {
-      if (!Visible(frame)) continue;
-      const std::string shown = TextOf(frame);  // "own/need"
+    std::vector<Want> missing;
+    for (int frame = 0; frame < 3; ++frame) {
+      const std::string path = fmt::format("Frame{}/Text", frame);
+      if (!Visible(path)) continue;
+      const std::string shown = TextOf(path);  // "own/need"
       const size_t slash = shown.find('/');
-      hasAll &= slash != shown.npos && NumberIn(shown) >= NumberIn(shown.substr(slash + 1));
+      const int own = NumberIn(shown);
+      const int need = slash == shown.npos ? 0 : NumberIn(shown.substr(slash + 1));
+      hasAll &= slash != shown.npos && own >= need;
+      const std::vector<Node*> images = FindAll(fmt::format("Frame{}/Image", frame));
+      const ImageLoader* loader = images.empty() ? nullptr : images.back()->TryGet<ImageLoader>();
+      if (own < need && loader) missing.push_back({loader->FileName(), need - own});
     }
     if (!hasAll) {
+      if (verbose)
+        fmt::print("day {} cannot evolve {}: {} kinds short\n", day, TextOf("Card/Name/Text"), missing.size());
+      if (isWanted) wants.insert(wants.end(), missing.begin(), missing.end());
       Press("UniTrainingEvolveConfirm/Return");
       return;
     }
@@ -435,33 +565,48 @@ class Bot : public Driver {
     Press("CompleteButton");
     ClearAll();
     MarkOnce("first evolution");
+    if (verbose) fmt::print("day {} evolved {}\n", day, TextOf("Card/Name/Text"));
   }
 
-  /// Party 1 gets the five strongest, two items and two summons.
+  /// Party 1 gets the five that hit the next boss hardest, its attribute counted, two items and two summons.
   void FormParty() {
     OpenMenu("UniButton");
     Press("DeckButton");
     Wait(1);
-    // The strengths, read from the picker's card, cell by cell.
-    Press("Uni1");
-    std::vector<std::pair<double, int>> strengths;
-    const std::vector<Node*> cells = FindAll("UniDeckSelectList");
-    for (int cell = 0; cell < std::ssize(cells); ++cell) {
-      if (!ScrollTo(*cells[cell])) continue;
-      TapAt(CentreOf(*cells[cell]));
-      Step(2);
-      if (Visible("Detail/Main/Atk")) strengths.emplace_back(AttackShown(), cell);
+    ReadRoster();
+    std::vector<Member> strongest = roster;
+    std::ranges::sort(strongest, std::greater<>(), [&](const Member& member) {
+      return member.attack * Compatibility(member.attribute, bossAttribute);
+    });
+    if (strongest.size() > 5) strongest.resize(5);
+    if (verbose) {
+      std::string party;
+      for (const Member& member : strongest)
+        party += fmt::format(" {}({}, {:.0f})", member.name, member.attribute, member.attack);
+      fmt::print("day {} party against attribute {}:{}\n", day, bossAttribute, party);
     }
-    std::ranges::sort(strengths, std::greater<>());
-    Press("Return");
-    for (int slot = 0; slot < 5 && slot < std::ssize(strengths); ++slot) {
+    const auto isWanted = [&](const std::string& name) {
+      return std::ranges::find(strongest, name, &Member::name) != strongest.end();
+    };
+    // Who stays where they are, and who comes in for the others.
+    std::vector<const Member*> coming;
+    for (const Member& member : strongest) {
+      if (std::ranges::find(slotNames, member.name) == slotNames.end()) coming.push_back(&member);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
       Press(fmt::format("Uni{}", slot + 1));
-      const std::vector<Node*> now = FindAll("UniDeckSelectList");
-      const int index = strengths[slot].second;
-      if (index < std::ssize(now) && ScrollTo(*now[index])) {
-        Tap(*now[index]);
-        WearBestAura();
+      Wait(0.5f);
+      const bool stays = isWanted(slotNames[slot]);
+      if (!stays && !coming.empty()) {
+        const std::vector<Node*> cells = FindAll("UniDeckSelectList");
+        const auto cell = std::ranges::find(cells, coming.front()->picture, PictureOf);
+        if (cell != cells.end() && ScrollTo(**cell)) {
+          Tap(**cell);
+          slotNames[slot] = coming.front()->name;
+        }
+        coming.erase(coming.begin());
       }
+      if (Visible("Detail/Main/Atk")) WearBestAura();
       Press("Return");
       ClearAll();
     }
@@ -478,6 +623,42 @@ class Bot : public Driver {
     Press("UniDeck/Return");
     ClearAll();
     GoHome();
+  }
+
+  /// Reads every urchin from the picker's card, and who sits in each slot now. An urchin in another slot cannot be
+  /// picked, so each one shows in the picker of its own slot; the card there shows it to begin with.
+  void ReadRoster() {
+    roster.clear();
+    std::set<std::string> read;
+    for (int slot = 0; slot < 5; ++slot) {
+      Press(fmt::format("Uni{}", slot + 1));
+      Wait(0.5f);
+      slotNames[slot] = Visible("Detail/Main/Atk") ? TextOf("Detail/Main/NameText") : "";
+      const std::vector<Node*> cells = FindAll("UniDeckSelectList");
+      for (Node* cell : cells) {
+        const std::string picture = PictureOf(cell);
+        if (read.contains(picture) || Shown(*cell, "Filter") || !ScrollTo(*cell)) continue;
+        TapAt(CentreOf(*cell));
+        Step(2);
+        if (!Visible("Detail/Main/Atk")) continue;
+        read.insert(picture);
+        roster.push_back({picture, TextOf("Detail/Main/NameText"), NumberIn(TextOf("Detail/Main/LevelText")),
+                          AttackShown(), 0, AttributeOf(Find("Detail/Main/AttrIcon"))});
+      }
+      // The slot keeps whom it had: its own cell is the only one of its members that can be picked here.
+      if (!slotNames[slot].empty()) {
+        const auto own = std::ranges::find(roster, slotNames[slot], &Member::name);
+        const std::vector<Node*> now = FindAll("UniDeckSelectList");
+        const auto cell = own == roster.end() ? now.end() : std::ranges::find(now, own->picture, PictureOf);
+        if (cell != now.end() && ScrollTo(**cell)) {
+          TapAt(CentreOf(**cell));
+          Step(2);
+        }
+      }
+      slotNames[slot] = Visible("Detail/Main/Atk") ? TextOf("Detail/Main/NameText") : "";
+      Press("Return");
+      ClearAll();
+    }
   }
 
   /// Takes off the chosen urchin's aura, then tries on each free one and keeps the one that adds most attack.
@@ -523,7 +704,20 @@ class Bot : public Driver {
     return node && node->IsActive();
   }
 
-  /// The next open boss that has not fallen; one just lost to waits while another is open.
+  /// The next open boss that has not fallen; one just lost to waits while another is open. Its attribute is kept for
+  /// the party of the next visit.
+  Node* ChooseBoss() {
+    Node* choice = nullptr;
+    for (Node* row : FindAll("BossTopList")) {
+      if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
+      const std::string name = TextIn(row->Find("Text"));
+      if (!choice || (lastLost == TextIn(choice->Find("Text")) && name != lastLost)) choice = row;
+      if (name != lastLost) break;
+    }
+    bossAttribute = choice ? AttributeOf(choice->Find("Icon")) : -1;
+    return choice;
+  }
+
   void FightBoss() {
     Press("BossButton");
     for (int frame = 0; frame < 1200 && !OnTheList(); ++frame) {
@@ -538,13 +732,7 @@ class Bot : public Driver {
                                                                      : " ");
       fmt::print("day {} list: {}\n", day, rows);
     }
-    Node* choice = nullptr;
-    for (Node* row : FindAll("BossTopList")) {
-      if (Shown(*row, "Lock") || Shown(*row, "Defeat")) continue;
-      const std::string name = TextIn(row->Find("Text"));
-      if (!choice || (lastLost == TextIn(choice->Find("Text")) && name != lastLost)) choice = row;
-      if (name != lastLost) break;
-    }
+    Node* choice = ChooseBoss();
     if (choice) {
       const std::string name = TextIn(choice->Find("Text"));
       if (ScrollTo(*choice)) {
@@ -556,6 +744,7 @@ class Bot : public Driver {
         }
       }
     }
+    if (OnTheList()) ChooseBoss();
     for (int round = 0; round < 60 && Scene() != "Growth"; ++round) {
       if (Clear()) continue;
       if (!TryTap("Return")) Wait(0.5f);
@@ -640,12 +829,46 @@ class Bot : public Driver {
       Press(button);
       for (int frame = 0; frame < 1200 && !FindAll("GachaAnimation").empty(); ++frame) Step();
       MarkOnce("first gacha draw");
+      drewSinceTrade = true;
       ClearAll();
       for (int frame = 0; frame < 300; ++frame, Step()) {
         if (TryTap("GachaResult/Return") || TryTap("GachaResult10/Return")) break;
         Clear();
       }
     }
+    GoHome();
+  }
+
+  /// Trades the tickets that duplicate summons bring for the materials that the party's evolutions lack.
+  void Trade() {
+    // Tickets come from the gacha's repeats and from presents: another look is worth it after a draw, or each morning.
+    if (wants.empty() || (ticketsSeen == 0 && !drewSinceTrade && Now().Hour() != kVisitHours[0])) return;
+    drewSinceTrade = false;
+    Press("HeavenButton");
+    for (int frame = 0; frame < 1200 && !Reachable("TradeButton"); ++frame) {
+      if (!Clear()) Step();
+    }
+    Press("TradeButton");
+    Wait(1);
+    ClearAll();
+    int tickets = Visible("Notes/Text") ? NumberIn(TextOf("Notes/Text")) : 0;
+    for (Want& want : wants) {
+      for (Node* row : FindAll("TradeList")) {
+        if (PictureIn(row, "Image") != want.picture) continue;
+        const int price = NumberIn(TextIn(row->Find("Button/PriceText")));
+        const Ref<Node> button = row->Find("Button");
+        while (price > 0 && tickets >= price && want.count > 0 && button && ScrollTo(*button)) {
+          Tap(*button);
+          for (int frame = 0; frame < 300 && !Answer(true); ++frame) Step();
+          ClearAll();
+          tickets -= price;
+          --want.count;
+          if (verbose) fmt::print("day {} traded {} tickets for {}\n", day, price, want.picture);
+        }
+        break;
+      }
+    }
+    ticketsSeen = tickets;
     GoHome();
   }
 
@@ -697,7 +920,7 @@ class Bot : public Driver {
 
   void Spray(float seconds) {
     EngineDriver::Press(CentreOf(Find("SplayButton")));
-    for (int frame = 0; frame < seconds * 60 && SpraysLeft() > 0; ++frame) Step();
+    for (int frame = 0; static_cast<float>(frame) < seconds * 60 && SpraysLeft() > 0; ++frame) Step();
     Release();
   }
 
@@ -729,12 +952,20 @@ class Bot : public Driver {
   DateTime firstMorning;
   int64_t visitStart = 0;
   int64_t played = 0;
+  int64_t lastMenuTicks = 0;  ///< How long the menus took on the last visit.
   bool inVisit = false;
   bool sawEnding = false;
   bool evolveAll = true;
   std::string lastLost;
   std::map<std::string, int> godCalls;
   std::string extract;
+  std::vector<Member> roster;            ///< Every urchin, as the party's picker showed it.
+  std::array<std::string, 5> slotNames;  ///< Who sits in each slot of party 1.
+  int nextExtractCost = 0;               ///< Of the next grade; 0 at the top.
+  std::vector<Want> wants;               ///< The materials lacking, most wanted first.
+  int ticketsSeen = -1;                  ///< On the trade page, when last there.
+  bool drewSinceTrade = false;
+  int bossAttribute = -1;  ///< Of the boss to fight next, if known.
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   bool verbose = false;
-  playthrough.add_flag("--verbose", verbose, "Tell also of each boss list, battle and call of a god");
+  playthrough.add_flag("--verbose", verbose,
+                       "Tell also of each boss list, battle, party, evolution, trade and call or hire of a god");
   playthrough.callback([&] { tally = RunPlaythrough(seed, days, verbose); });
 
   try {
