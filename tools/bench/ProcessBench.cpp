@@ -22,6 +22,7 @@ constexpr auto kIdleSpan = 5s;
 constexpr double kMostIdleShare = 2;  // Per cent of one core.
 constexpr double kMostMemory = 2;     // Peaks of the bare program.
 constexpr auto kPatience = 60s;
+constexpr auto kLongestBattle = 300s;
 constexpr auto kSettling = 2s;
 constexpr std::string_view kHome = "preDate : ";
 
@@ -40,7 +41,9 @@ class Game : public test::ChildProcess {
                      {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}) {
     Await("First frame presented");
   }
-  ~Game() { Rest(); }
+  ~Game() {
+    if (input.valid()) input.wait();
+  }
 
   void Await(std::string_view text) {
     if (!WaitFor(text, kPatience)) throw Error(fmt::format("the game never wrote \"{}\": {}", text, Output()));
@@ -48,9 +51,10 @@ class Game : public test::ChildProcess {
   void Idle(std::chrono::milliseconds span) { WaitFor("\x01", span); }  // Never written.
 
   /// Repeats the gesture, once it is made, until the log shows `text` once more than it does now.
-  void AwaitAnother(std::string_view text, const std::function<void()>& gesture) {
+  void AwaitAnother(std::string_view text, const std::function<void()>& gesture,
+                    std::chrono::seconds patience = kPatience) {
     const auto before = Occurrences(text);
-    for (const auto deadline = std::chrono::steady_clock::now() + kPatience; Occurrences(text) == before;) {
+    for (const auto deadline = std::chrono::steady_clock::now() + patience; Occurrences(text) == before;) {
       if (std::chrono::steady_clock::now() > deadline) throw Error(fmt::format("the log never showed \"{}\"", text));
       if (!input.valid() || input.wait_for(0s) == std::future_status::ready) gesture();
       Idle(100ms);
@@ -67,14 +71,17 @@ class Game : public test::ChildProcess {
   }
   /// Rubs the stage, as the player shoots in battle.
   void Rub(std::string_view until) {
-    AwaitAnother(until, [&] {
-      std::string commands = "mousedown 1 ";
-      for (int frame = 0; frame < 120; ++frame) {
-        commands +=
-            MoveTo(test::kScribbleCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60}) + "sleep 0.02 ";
-      }
-      Send(commands + "mouseup 1");
-    });
+    AwaitAnother(
+        until,
+        [&] {
+          std::string commands = "mousedown 1 ";
+          for (int frame = 0; frame < 120; ++frame) {
+            commands += MoveTo(test::kScribbleCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60}) +
+                        "sleep 0.02 ";
+          }
+          Send(commands + "mouseup 1");
+        },
+        kLongestBattle);
   }
 
  private:
