@@ -24,6 +24,14 @@ inline void RigBoss(Driver& game, std::map<std::string, int64_t> keys,
                    }));
 }
 
+/// The first boss of the boss list that the finger can reach where the list rests.
+inline Node& FirstBossInReach(const Driver& game) {
+  for (Node* boss : game.FindAll("BossTopList")) {
+    if (Driver::CanTap(*boss)) return *boss;
+  }
+  throw DriverError("no boss of the list is in reach");
+}
+
 /// Where the finger rubs the stage, in the middle of its way.
 inline constexpr Vec2 kScribbleCentre{0, -170};
 

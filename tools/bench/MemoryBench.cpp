@@ -30,8 +30,7 @@ void PlayRound(Bench& game) {
   game.Tap("HeavenButton");
   game.Tap("Return");
   game.Tap("BossButton");
-  const std::vector<Node*> bosses = game.FindAll("BossTopList");
-  game.Tap(**std::ranges::find_if(bosses, [](const Node* boss) { return Bench::CanTap(*boss); }));
+  game.Tap(test::FirstBossInReach(game));
   game.Tap("TryButton");
   test::Scribble(game, kLongestBattle, [&] { return game.Visible("BossDeadText"); });
   game.WaitUntil([&] { return game.CanTap("BossBattleEnd/Return"); });

@@ -130,8 +130,7 @@ Route FindRoute(Bench& game, const test::PlayerSeed& player) {
   route.heaven = tap("HeavenButton");
   route.heavenReturn = tap("Return");
   route.boss = tap("BossButton");
-  const std::vector<Node*> bosses = game.FindAll("BossTopList");
-  Node& cell = **std::ranges::find_if(bosses, [](const Node* boss) { return Bench::CanTap(*boss); });
+  Node& cell = test::FirstBossInReach(game);
   route.bossCell = Bench::CentreOf(cell);
   game.Tap(cell);
   route.tryButton = tap("TryButton");
