@@ -54,11 +54,12 @@ BENCH(Rounds) {
   });
   const Census last = Count();
   const auto detail = [](auto now, auto then) { return fmt::format("{} against {}", now, then); };
-  Report("live nodes at the title after 30 rounds, per those after 3", double(last.nodes) / settled.nodes, 1,
+  const auto ratio = [](auto now, auto then) { return static_cast<double>(now) / static_cast<double>(then); };
+  Report("live nodes at the title after 30 rounds, per those after 3", ratio(last.nodes, settled.nodes), 1,
          detail(last.nodes, settled.nodes));
-  Report("live textures at the title after 30 rounds, per those after 3", double(last.textures) / settled.textures, 1,
+  Report("live textures at the title after 30 rounds, per those after 3", ratio(last.textures, settled.textures), 1,
          detail(last.textures, settled.textures));
-  Report("resident memory after 30 rounds, per that after 3", double(last.resident) / settled.resident, kMostGrowth,
+  Report("resident memory after 30 rounds, per that after 3", ratio(last.resident, settled.resident), kMostGrowth,
          detail(fmt::format("{} kB", last.resident), fmt::format("{} kB", settled.resident)));
 }
 

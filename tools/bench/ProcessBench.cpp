@@ -203,8 +203,9 @@ BENCH(PeakMemory) {
   game.Finish(SIGTERM);
 
   const int64_t bare = BarePeak();
-  Report("peak memory over the scenes and a battle, in peaks of the bare program", double(peak) / double(bare),
-         kMostMemory, fmt::format("{} kB against {} kB", peak, bare));
+  Report("peak memory over the scenes and a battle, in peaks of the bare program",
+         static_cast<double>(peak) / static_cast<double>(bare), kMostMemory,
+         fmt::format("{} kB against {} kB", peak, bare));
 }
 
 }  // namespace urchin::bench
