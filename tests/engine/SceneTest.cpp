@@ -168,6 +168,17 @@ TEST_F(SceneTest, AFaultyTemplateNamesItsFileLineAndFault) {
   EXPECT_EQ(SceneTree::Instance().Root().ChildCount(), 0);
 }
 
+TEST_F(SceneTest, ADestroyedTreeIsFreedWholeAtTheEndOfTheFrame) {
+  const int before = Node::LiveCount();
+  Node& tree = Build(R"(<Node><Node name="a"><Node/></Node><Node name="b"/></Node>)");
+  EXPECT_EQ(Node::LiveCount(), before + 4);
+  tree.Find("a").Destroy();
+  tree.Destroy();
+  EXPECT_EQ(Node::LiveCount(), before + 4);
+  Step();
+  EXPECT_EQ(Node::LiveCount(), before);
+}
+
 TEST_F(SceneTest, TheStoreUnloadsOnlyWhatNothingHolds) {
   Resources& store = Resources::Instance();
   Node& panel = Build(R"(<Node from="Kit/Panel"/>)");

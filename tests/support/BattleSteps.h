@@ -24,12 +24,22 @@ inline void RigBoss(Driver& game, std::map<std::string, int64_t> keys,
                    }));
 }
 
+/// The first boss of the boss list that the finger can reach where the list rests.
+inline Node& FirstBossInReach(const Driver& game) {
+  for (Node* boss : game.FindAll("BossTopList")) {
+    if (Driver::CanTap(*boss)) return *boss;
+  }
+  throw DriverError("no boss of the list is in reach");
+}
+
+/// Where the finger rubs the stage, in the middle of its way.
+inline constexpr Vec2 kScribbleCentre{0, -170};
+
 /// Moves the finger over the stage in every frame, for that long or until `isDone`.
 inline void Scribble(Driver& game, int frames, const std::function<bool()>& isDone = {}) {
-  constexpr Vec2 kCentre{0, -170};
-  game.Press(kCentre);
+  game.Press(kScribbleCentre);
   for (int frame = 0; frame < frames && !(isDone && isDone()); ++frame) {
-    game.MoveTo(kCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60});
+    game.MoveTo(kScribbleCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60});
   }
   game.Release();
 }

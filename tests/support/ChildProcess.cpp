@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -84,6 +85,20 @@ int64_t MemoryOf(pid_t process, std::string_view field) {
     if (line.starts_with(field)) return std::stoll(line.substr(field.size() + 1));
   }
   throw std::runtime_error(fmt::format("process {} reports no {}", process, field));
+}
+
+double ProcessorTimeOf(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  std::getline(stat, line);
+  // The name in brackets may hold spaces; the user and system times are the 12th and 13th fields after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  std::string field;
+  for (int i = 0; i < 11; ++i) fields >> field;
+  long long user = 0;
+  long long system = 0;
+  if (!(fields >> user >> system)) throw std::runtime_error(fmt::format("process {} reports no times", process));
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace urchin::test

@@ -37,5 +37,7 @@ class ChildProcess {
 
 /// A figure in kilobytes from a process's status, such as "VmRSS" or, for the peak, "VmHWM".
 int64_t MemoryOf(pid_t process, std::string_view field);
+/// The seconds of processor time that all threads of a process have used so far, in user and in system mode.
+double ProcessorTimeOf(pid_t process);
 
 }  // namespace urchin::test

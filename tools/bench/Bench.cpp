@@ -36,15 +36,16 @@ std::map<std::string, Bench::Factory>& Bench::All() {
 Bench::Frames Bench::Record(const std::function<void()>& play) {
   Frames frames;
   Stopwatch::time_point start;
-  beforeFrame = [&] { start = Stopwatch::now(); };
-  afterFrame = [&] {
+  auto before = std::exchange(beforeFrame, [&] { start = Stopwatch::now(); });
+  auto after = std::exchange(afterFrame, [&] {
     frames.logic.push_back(MillisecondsSince(start));
     Engine::Instance().Draw();
     Engine::Instance().GetWindow().Present();
     frames.whole.push_back(MillisecondsSince(start));
-  };
+  });
   play();
-  beforeFrame = afterFrame = nullptr;
+  beforeFrame = std::move(before);
+  afterFrame = std::move(after);
   return frames;
 }
 

@@ -36,7 +36,7 @@ class Bench : public test::Driver {
 
   virtual void Measure() = 0;
 
-  /// Draws, presents and times every frame that `play` runs.
+  /// Draws, presents and times every frame that `play` runs. Records may nest; the inner one times its own frames.
   Frames Record(const std::function<void()>& play);
   /// The median milliseconds of the reference frame, drawn now in the running game's own window.
   double ReferenceFrame(int count = 120);

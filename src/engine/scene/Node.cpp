@@ -10,6 +10,17 @@
 #include "engine/scene/SceneTree.h"
 
 namespace urchin {
+namespace {
+
+int liveCount = 0;
+
+}  // namespace
+
+Node::Node(std::string name) : name(std::move(name)) { ++liveCount; }
+
+Node::~Node() { --liveCount; }
+
+int Node::LiveCount() { return liveCount; }
 
 Transform Node::WorldTransform() const {
   return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();

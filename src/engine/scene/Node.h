@@ -17,7 +17,10 @@ enum class Keep { LocalPlacement, WorldPlacement };
 /// One object of the scene tree. It owns its children and components; everyone else holds a Ref.
 class Node : public Object {
  public:
-  explicit Node(std::string name) : name(std::move(name)) {}
+  explicit Node(std::string name);
+  ~Node() override;
+  /// How many nodes there are, in the tree or apart from it.
+  static int LiveCount();
 
   std::string name;
   Vec2 position;  ///< Of this node's pivot, from the parent's pivot.
