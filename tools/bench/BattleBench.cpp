@@ -1,0 +1,55 @@
+#include <fmt/format.h>
+
+#include "battle/fight/BossBattle.h"
+#include "bench/Bench.h"
+#include "support/BattleSteps.h"
+
+namespace urchin::bench {
+namespace {
+
+constexpr int kRounds = 21;
+constexpr int kFramesPerRound = 120;
+constexpr int64_t kEndless = 1'000'000'000'000'000;
+
+/// A party of five sea urchins, each in the strongest aura of another attribute.
+test::PlayerSeed AuraParty() {
+  test::PlayerSeed player;
+  constexpr std::array kAuras = {3, 6, 9, 12, 15};
+  for (int species = 1; species <= 5; ++species) player.WithUni(species).WithAura(kAuras.at(species - 1), species);
+  return player.WithDeck(1, {1, 2, 3, 4, 5});
+}
+
+}  // namespace
+
+BENCH(Battle) {
+  StartInScene(AuraParty(), "Boss");
+  Shell().firstBattle = false;
+  // The boss strikes as usual, only too weakly to end the battle, and never falls.
+  test::RigBoss(*this, {{"hp", kEndless}, {"atk", 1}});
+  Tap(test::FirstBossInReach(*this));
+  Tap("TryButton");
+  const auto isRunning = [this] {
+    return !FindAll("BossBattle").empty() && Find("BossBattle").Get<BossBattle>().IsRunning();
+  };
+  WaitUntil(isRunning);
+  Wait(1);
+
+  Samples bare;
+  Samples whole;
+  int frame = 0;
+  Press(test::kScribbleCentre);
+  for (int round = 0; round < kRounds; ++round) {
+    bare.push_back(ReferenceFrame(kFramesPerRound));
+    const Frames frames = Record([&] {
+      for (int i = 0; i < kFramesPerRound; ++i) MoveTo(test::ScribblePoint(frame++));
+    });
+    whole.insert(whole.end(), frames.whole.begin(), frames.whole.end());
+  }
+  Release();
+  if (!isRunning()) throw Error("the battle ended while it was measured");
+  const double reference = Median(bare);
+  Report("a battle of five auras under a dragging finger, 99th percentile", Percentile(whole, 0.99) / reference, 2.5,
+         fmt::format("{:.2f} ms against {:.2f} ms", Percentile(whole, 0.99), reference));
+}
+
+}  // namespace urchin::bench
