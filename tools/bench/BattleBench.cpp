@@ -7,8 +7,8 @@
 namespace urchin::bench {
 namespace {
 
-constexpr int kRounds = 21;
-constexpr int kFramesPerRound = 120;
+constexpr int kRounds = 40;
+constexpr int kFramesPerRound = 60;
 constexpr int64_t kEndless = 1'000'000'000'000'000;
 
 /// A party of five sea urchins, each in the strongest aura of another attribute.
@@ -36,20 +36,23 @@ BENCH(Battle) {
 
   Samples bare;
   Samples whole;
+  Samples shares;  // In reference frames.
   int frame = 0;
   Press(test::kScribbleCentre);
   for (int round = 0; round < kRounds; ++round) {
-    bare.push_back(ReferenceFrame(kFramesPerRound));
+    // Each frame counts against the reference frame of its own round, since the load of the machine drifts.
+    const double reference = ReferenceFrame(kFramesPerRound);
+    bare.push_back(reference);
     const Frames frames = Record([&] {
       for (int i = 0; i < kFramesPerRound; ++i) MoveTo(test::ScribblePoint(frame++));
     });
+    AppendShares(shares, frames.whole, reference);
     whole.insert(whole.end(), frames.whole.begin(), frames.whole.end());
   }
   Release();
   if (!isRunning()) throw Error("the battle ended while it was measured");
-  const double reference = Median(bare);
-  Report("a battle of five auras under a dragging finger, 99th percentile", Percentile(whole, 0.99) / reference, 2.5,
-         fmt::format("{:.2f} ms against {:.2f} ms", Percentile(whole, 0.99), reference));
+  Report("a battle of five auras under a dragging finger, 99th percentile", Percentile(shares, 0.99), 2.5,
+         fmt::format("{:.2f} ms; reference {:.2f} ms", Percentile(whole, 0.99), Median(bare)));
 }
 
 }  // namespace urchin::bench

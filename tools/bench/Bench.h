@@ -17,6 +17,9 @@ using Samples = std::vector<double>;
 double Percentile(Samples samples, double share);
 inline double Median(Samples samples) { return Percentile(std::move(samples), 0.5); }
 
+/// Appends each sample as a share of `reference`, such as the reference frame measured beside those samples.
+void AppendShares(Samples& shares, const Samples& samples, double reference);
+
 /// How long `work` takes, in milliseconds.
 double Time(const std::function<void()>& work);
 

@@ -56,6 +56,8 @@ BENCH(Field) {
   std::optional<JsonValue> festival;
   Samples bare;
   Frames all;
+  Samples whole;  // In reference frames.
+  Samples logic;
   for (int round = 0; round < kRounds; ++round) {
     // The slide empties the field, which each round sows anew from the title.
     if (round > 0) {
@@ -71,7 +73,9 @@ BENCH(Field) {
       throw Error("the festival did not begin on a full field");
     }
 
-    bare.push_back(ReferenceFrame(kSlideFrames));
+    // Each frame counts against the reference frame of its own round, since the load of the machine drifts.
+    const double reference = ReferenceFrame(kSlideFrames);
+    bare.push_back(reference);
     // The rounds take the two sides in turn, and each starts its slide where the last one on its side ended.
     const bool isLeft = round % 2 == 0;
     float distance = static_cast<float>(round / 2 * kSlideFrames) * kFingerSpeed;
@@ -81,14 +85,15 @@ BENCH(Field) {
     });
     Release();
     if (!growth.isMaturi) throw Error("the festival ended during the slide");
+    AppendShares(whole, frames.whole, reference);
+    AppendShares(logic, frames.logic, reference);
     all.whole.insert(all.whole.end(), frames.whole.begin(), frames.whole.end());
     all.logic.insert(all.logic.end(), frames.logic.begin(), frames.logic.end());
   }
-  const double reference = Median(bare);
-  Report("67 ripe in a festival under a sliding finger, median frame", Median(all.whole) / reference, 2,
-         fmt::format("{:.2f} ms against {:.2f} ms", Median(all.whole), reference));
-  Report("the same, 99th percentile of the frame but its drawing", Percentile(all.logic, 0.99) / reference, 0.25,
-         fmt::format("{:.2f} ms against {:.2f} ms", Percentile(all.logic, 0.99), reference));
+  Report("67 ripe in a festival under a sliding finger, median frame", Median(whole), 2,
+         fmt::format("{:.2f} ms; reference {:.2f} ms", Median(all.whole), Median(bare)));
+  Report("the same, 99th percentile of the frame but its drawing", Percentile(logic, 0.99), 0.25,
+         fmt::format("{:.2f} ms; reference {:.2f} ms", Percentile(all.logic, 0.99), Median(bare)));
 }
 
 BENCH(CatchUp) {
