@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "battle/fight/BossBattle.h"
 #include "bench/Bench.h"
 #include "support/BattleSteps.h"
@@ -26,19 +28,21 @@ BENCH(Battle) {
   Shell().firstBattle = false;
   // The boss strikes as usual, only too weakly to end the battle, and never falls.
   test::RigBoss(*this, {{"hp", kEndless}, {"atk", 1}});
-  Tap(test::FirstBossInReach(*this));
-  Tap("TryButton");
   const auto isRunning = [this] {
     return !FindAll("BossBattle").empty() && Find("BossBattle").Get<BossBattle>().IsRunning();
   };
-  WaitUntil(isRunning);
-  Wait(1);
+  Show([&] {
+    Tap(test::FirstBossInReach(*this));
+    Tap("TryButton");
+    WaitUntil(isRunning);
+    Wait(1);
+    Press(test::kScribbleCentre);
+  });
 
   Samples bare;
   Samples whole;
   Samples shares;  // In reference frames.
   int frame = 0;
-  Press(test::kScribbleCentre);
   for (int round = 0; round < kRounds; ++round) {
     // Each frame counts against the reference frame of its own round, since the load of the machine drifts.
     const double reference = ReferenceFrame(kFramesPerRound);
@@ -50,7 +54,11 @@ BENCH(Battle) {
     whole.insert(whole.end(), frames.whole.begin(), frames.whole.end());
   }
   Release();
-  if (!isRunning()) throw Error("the battle ended while it was measured");
+  const bool isWhole = std::ranges::all_of(std::views::iota(1, 6), [this](int slot) {
+    const auto& member = Find(fmt::format("BossBattle/Uni{}", slot)).Get<BossBattleUni>();
+    return member.IsLiving() && member.auraPrefab;
+  });
+  if (!isRunning() || !isWhole) throw Error("the battle or its party of auras ended while it was measured");
   Report("a battle of five auras under a dragging finger, 99th percentile", Percentile(shares, 0.99), 2.5,
          fmt::format("{:.2f} ms; reference {:.2f} ms", Percentile(whole, 0.99), Median(bare)));
 }

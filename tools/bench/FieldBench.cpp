@@ -60,15 +60,17 @@ BENCH(Field) {
   Samples logic;
   for (int round = 0; round < kRounds; ++round) {
     // The slide empties the field, which each round sows anew from the title.
-    if (round > 0) {
-      PageManager::Instance().ChangeScene("Title", Cover::None);
+    Show([&] {
+      if (round > 0) {
+        PageManager::Instance().ChangeScene("Title", Cover::None);
+        Settle();
+      }
+      test::EnterWithField(*this, RipeField());
+      if (!festival) festival = AskServer("user/get_gods")["gods"][0];
+      growth.CallMaturi(*festival);
       Settle();
-    }
-    test::EnterWithField(*this, RipeField());
-    if (!festival) festival = AskServer("user/get_gods")["gods"][0];
-    growth.CallMaturi(*festival);
-    Settle();
-    CloseDialog();
+      CloseDialog();
+    });
     if (!growth.isMaturi || std::ranges::count_if(growth.unis, IsRipe) != test::kFieldSlots) {
       throw Error("the festival did not begin on a full field");
     }
@@ -79,11 +81,11 @@ BENCH(Field) {
     // The rounds take the two sides in turn, and each starts its slide where the last one on its side ended.
     const bool isLeft = round % 2 == 0;
     float distance = static_cast<float>(round / 2 * kSlideFrames) * kFingerSpeed;
-    Press(FingerAt(isLeft, distance));
+    Show([&] { Press(FingerAt(isLeft, distance)); });
     const Frames frames = Record([&] {
       for (int frame = 0; frame < kSlideFrames; ++frame) MoveTo(FingerAt(isLeft, distance += kFingerSpeed));
     });
-    Release();
+    Show([&] { Release(); });
     if (!growth.isMaturi) throw Error("the festival ended during the slide");
     AppendShares(whole, frames.whole, reference);
     AppendShares(logic, frames.logic, reference);
