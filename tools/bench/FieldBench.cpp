@@ -118,7 +118,7 @@ BENCH(CatchUp) {
     bare.push_back(ReferenceFrame());
   }
   const double reference = Median(bare);
-  Report("12 hours caught up on an empty field, in all", Median(work) / reference, 30,
+  Report("12 hours caught up from an empty field, work in all its frames", Median(work) / reference, 30,
          fmt::format("{:.2f} ms of work against {:.2f} ms", Median(work), reference));
 }
 
