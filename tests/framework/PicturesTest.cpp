@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/Texture.h"
@@ -42,6 +43,25 @@ TEST_F(PicturesTest, APictureIsDownloadedOnceAndShared) {
   remove_all(PictureCache::Folder());
   Load(kUni);
   EXPECT_EQ(Downloads(), 2);
+}
+
+TEST_F(PicturesTest, TheLatestPicturesStayDecodedWhenNoOneShowsThem) {
+  const auto showAndClose = [&](const std::string& fileName) {
+    RawImage& image = Load(fileName);
+    std::weak_ptr<Texture> picture = image.texture;
+    image.node().Destroy();
+    Step();
+    return picture;
+  };
+  const std::weak_ptr<Texture> first = showAndClose(kUni);
+  ASSERT_FALSE(first.expired());
+  EXPECT_EQ(showAndClose(kUni).lock(), first.lock());
+  for (size_t other = 2; other <= PictureCache::kKeptPictures; ++other) {
+    showAndClose(fmt::format("/uni/uni{:03}.png", other));
+    EXPECT_FALSE(first.expired()) << other;
+  }
+  showAndClose("/uni/uni033.png");
+  EXPECT_TRUE(first.expired());
 }
 
 TEST_F(PicturesTest, WhatIsNoPictureIsNeitherShownNorCached) {

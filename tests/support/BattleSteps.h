@@ -35,12 +35,15 @@ inline Node& FirstBossInReach(const Driver& game) {
 /// Where the finger rubs the stage, in the middle of its way.
 inline constexpr Vec2 kScribbleCentre{0, -170};
 
+/// Where a scribble's finger is in each of its frames.
+inline Vec2 ScribblePoint(int frame) {
+  return kScribbleCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60};
+}
+
 /// Moves the finger over the stage in every frame, for that long or until `isDone`.
 inline void Scribble(Driver& game, int frames, const std::function<bool()>& isDone = {}) {
   game.Press(kScribbleCentre);
-  for (int frame = 0; frame < frames && !(isDone && isDone()); ++frame) {
-    game.MoveTo(kScribbleCentre + Direction(static_cast<float>(frame * 7)) * Vec2{240, 60});
-  }
+  for (int frame = 0; frame < frames && !(isDone && isDone()); ++frame) game.MoveTo(ScribblePoint(frame));
   game.Release();
 }
 

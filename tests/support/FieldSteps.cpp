@@ -10,8 +10,12 @@ namespace urchin::test {
 PendingUni Ripe(int id, int slot) { return {.id = id, .num = slot, .level = Uni::kRipe}; }
 
 void StartWithField(Driver& game, const PlayerSeed& player, const std::vector<PendingUni>& field) {
-  constexpr int kAnHour = 3'600'000;
   game.StartAtTitle(player);
+  EnterWithField(game, field);
+}
+
+void EnterWithField(Driver& game, const std::vector<PendingUni>& field) {
+  constexpr int kAnHour = 3'600'000;
   DBManager::Truncate("PendingUni");
   for (const PendingUni& object : field) {
     DBManager::Set("INSERT INTO PendingUni (id, num, level, rest, kind) VALUES (?, ?, ?, ?, ?)",

@@ -13,6 +13,8 @@ inline constexpr int kFieldSlots = 67;
 PendingUni Ripe(int id, int slot);
 /// Goes home as a player whose last save holds these objects. No enemy comes during the first hour.
 void StartWithField(Driver& game, const PlayerSeed& player, const std::vector<PendingUni>& field);
+/// The same from the title, for the player who is already there.
+void EnterWithField(Driver& game, const std::vector<PendingUni>& field);
 
 Vec2 PlaceOfSlot(int slot);
 /// Touches the object on a slot, without settling.

@@ -20,6 +20,10 @@ double Percentile(Samples samples, double share) {
   return samples.at(std::lround(share * static_cast<double>(samples.size() - 1)));
 }
 
+void AppendShares(Samples& shares, const Samples& samples, double reference) {
+  for (const double sample : samples) shares.push_back(sample / reference);
+}
+
 double Time(const std::function<void()>& work) {
   const auto start = Stopwatch::now();
   work();

@@ -17,6 +17,9 @@ using Samples = std::vector<double>;
 double Percentile(Samples samples, double share);
 inline double Median(Samples samples) { return Percentile(std::move(samples), 0.5); }
 
+/// Appends each sample as a share of `reference`, such as the reference frame measured beside those samples.
+void AppendShares(Samples& shares, const Samples& samples, double reference);
+
 /// How long `work` takes, in milliseconds.
 double Time(const std::function<void()>& work);
 
@@ -38,6 +41,9 @@ class Bench : public test::Driver {
 
   /// Draws, presents and times every frame that `play` runs. Records may nest; the inner one times its own frames.
   Frames Record(const std::function<void()>& play);
+  /// Draws and presents as a player's screen would, without timing: for the frames that lead up to a measurement, so
+  /// that its first frame does not draw everything for the first time.
+  void Show(const std::function<void()>& play) { Record(play); }
   /// The median milliseconds of the reference frame, drawn now in the running game's own window.
   double ReferenceFrame(int count = 120);
 

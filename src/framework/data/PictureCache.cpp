@@ -47,6 +47,7 @@ Routine PictureCache::Fetch(std::string fileName, Delegate<Picture> onEnded) {
       decoded[fileName] = picture;
     }
   }
+  if (onEnded) Keep(picture);
   onEnded(picture);
 }
 
@@ -65,6 +66,13 @@ Picture PictureCache::Read(const std::string& fileName) {
   Picture picture = bytes ? Texture::Decode(*bytes, fileName) : nullptr;
   decoded[fileName] = picture;
   return picture;
+}
+
+void PictureCache::Keep(const Picture& picture) {
+  if (!picture) return;
+  std::erase(kept, picture);
+  kept.push_back(picture);
+  if (kept.size() > kKeptPictures) kept.pop_front();
 }
 
 }  // namespace urchin

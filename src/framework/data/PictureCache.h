@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,8 +15,12 @@
 namespace urchin {
 
 /// The server's pictures: each is downloaded once, kept in the data folder, and decoded once for all who show it.
+/// The pictures shown last stay decoded when no one shows them, so that showing them again soon, as the field does
+/// with each sea urchin that appears, does not decode them again in the middle of a frame.
 class PictureCache : public Object, public PerRun<PictureCache> {
  public:
+  static constexpr size_t kKeptPictures = 32;
+
   static std::filesystem::path Folder();
   static std::filesystem::path FileOf(std::string_view fileName);
 
@@ -28,8 +33,10 @@ class PictureCache : public Object, public PerRun<PictureCache> {
  private:
   /// Empty when the file is missing or does not decode.
   Picture Read(const std::string& fileName);
+  void Keep(const Picture& picture);
 
   std::map<std::string, std::weak_ptr<Texture>> decoded;
+  std::deque<Picture> kept;  ///< The latest last.
 };
 
 }  // namespace urchin
