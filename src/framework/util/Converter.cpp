@@ -108,9 +108,13 @@ std::string Converter::GetJpNumeric(int64_t num) {
 }
 
 std::string Converter::GetCommaNumeric(int coin) {
-  std::string text = std::to_string(coin);
-  const int firstDigit = coin < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+  const std::string digits = std::to_string(coin);
+  const size_t firstDigit = coin < 0 ? 1 : 0;
+  std::string text = digits.substr(0, firstDigit);
+  for (size_t at = firstDigit; at < digits.size(); ++at) {
+    if (at > firstDigit && (digits.size() - at) % 3 == 0) text += ',';
+    text += digits[at];
+  }
   return text;
 }
 
