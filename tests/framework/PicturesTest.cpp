@@ -64,6 +64,17 @@ TEST_F(PicturesTest, TheLatestPicturesStayDecodedWhenNoOneShowsThem) {
   EXPECT_TRUE(first.expired());
 }
 
+TEST_F(PicturesTest, ASceneChangeLetsTheKeptPicturesGo) {
+  RawImage& image = Load(kUni);
+  const std::weak_ptr<Texture> picture = image.texture;
+  image.node().Destroy();
+  Step();
+  ASSERT_FALSE(picture.expired());
+  SceneTree::Instance().LoadScene("Title");
+  Settle();
+  EXPECT_TRUE(picture.expired());
+}
+
 TEST_F(PicturesTest, WhatIsNoPictureIsNeitherShownNorCached) {
   for (const Answer& answer : {Answer::Status(404), Answer::Status(200, "<html>")}) {
     Peer().Next("data" + kUni, answer);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/storage/Files.h"
 #include "framework/data/CacheFile.h"
 #include "framework/shell/SocialConfig.h"
@@ -24,6 +25,8 @@ Picture Decode(const HttpTransfer& transfer, const std::string& fileName) {
 }
 
 }  // namespace
+
+PictureCache::PictureCache() { SceneTree::Instance().WhenSceneUnloaded(Callback(this, &PictureCache::ForgetKept)); }
 
 std::filesystem::path PictureCache::Folder() { return Engine::Instance().DataFolder() / "cache"; }
 

@@ -15,11 +15,14 @@
 namespace urchin {
 
 /// The server's pictures: each is downloaded once, kept in the data folder, and decoded once for all who show it.
-/// The pictures shown last stay decoded when no one shows them, so that showing them again soon, as the field does
-/// with each sea urchin that appears, does not decode them again in the middle of a frame.
+/// The pictures shown last stay decoded when no one shows them, so that showing them again soon does not decode them
+/// again in the middle of a frame. A scene change lets them go, so that what stays decoded depends on the scene in
+/// view and not on where the player has been.
 class PictureCache : public Object, public PerRun<PictureCache> {
  public:
   static constexpr size_t kKeptPictures = 32;
+
+  PictureCache();
 
   static std::filesystem::path Folder();
   static std::filesystem::path FileOf(std::string_view fileName);
@@ -34,6 +37,7 @@ class PictureCache : public Object, public PerRun<PictureCache> {
   /// Empty when the file is missing or does not decode.
   Picture Read(const std::string& fileName);
   void Keep(const Picture& picture);
+  void ForgetKept(const std::string& /*scene*/) { kept.clear(); }
 
   std::map<std::string, std::weak_ptr<Texture>> decoded;
   std::deque<Picture> kept;  ///< The latest last.

@@ -7,6 +7,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "framework/data/DBManager.h"
+#include "framework/data/PictureCache.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/Alert.h"
@@ -63,6 +65,24 @@ void UniStage::Init() {
     Settle(object, object.Inherit(saved.id, saved.level, saved.rest, saved.kind));
   }
   growth.callMaturi = Callback(this, &UniStage::CallMaturi);
+  DecodeSpawnable();
+}
+
+void UniStage::DecodeSpawnable() {
+  const GrowthInfo& growth = GrowthInfo::Instance();
+  std::vector<std::string> fileNames;
+  for (const DataRow& row :
+       DBManager::Get("SELECT filename FROM BaseUni WHERE ex <= ? AND stage = ?", {growth.exlevel, growth.stage})) {
+    fileNames.push_back(row["filename"].Text() + ".png");
+  }
+  for (const DataRow& row : DBManager::Get("SELECT filename FROM BaseMaterial WHERE stage = ?", {growth.stage})) {
+    fileNames.push_back(row["filename"].Text());
+  }
+  for (std::string& fileName : fileNames) {
+    StartRoutine(PictureCache::Instance().Fetch(std::move(fileName), Callback(this, [this](Picture picture) {
+                                                  if (picture) spawnable.push_back(std::move(picture));
+                                                })));
+  }
 }
 
 void UniStage::ListPending(std::vector<PendingUni>& objects) const {

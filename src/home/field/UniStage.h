@@ -28,6 +28,8 @@ class UniStage : public Component {
  private:
   void OnCreate() override;
   void ListPending(std::vector<PendingUni>& objects) const;
+  /// Decodes the pictures of all that may spawn here, so that a spawn does not decode one in the middle of a slide.
+  void DecodeSpawnable();
 
   void UpdateMaking();
   void MakeUni();
@@ -77,6 +79,7 @@ class UniStage : public Component {
   Ref<Uni> adUni;
   std::vector<DataRow> completedSeries;  // Its dialog follows that of the discovery.
   std::vector<Ref<Text>> coinTexts;      // The amounts still rising.
+  std::vector<Picture> spawnable;        ///< Held for as long as the field is shown.
 };
 
 }  // namespace urchin
