@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/PageManager.h"
+#include "home/field/Enemy.h"
 #include "home/field/Uni.h"
 #include "home/state/GrowthInfo.h"
 #include "platform/DesktopAdNetwork.h"
@@ -213,7 +215,7 @@ class Monkey : public Driver {
 
   int64_t frames = 0;
   std::map<std::string, int64_t> sceneFrames;
-  std::map<std::string, int> tapped;
+  std::set<std::string> tapped;
   int checks = 0;
   int64_t harvestsChecked = 0;
 
@@ -291,13 +293,16 @@ class Monkey : public Driver {
 
   void Act() {
     const int roll = random.Range(0, 100);
+    if (roll < 50 && random.Range(0, 2) == 0 && TapEnemy()) return;
     if (roll < 50) {
       const std::vector<Node*> nodes = Tappable();
       if (nodes.empty()) return Act();
       Node& node = *nodes[random.Index(nodes.size())];
-      Note("tap " + node.Path());
-      ++tapped[node.Path()];
-      TapAt(CentreOf(node));
+      // Some taps come twice, as an impatient finger's do.
+      const int times = random.Range(0, 6) == 0 ? 2 : 1;
+      Note(fmt::format("tap {}{}", node.Path(), times == 2 ? " twice" : ""));
+      tapped.insert(node.Path());
+      for (int tap = 0; tap < times; ++tap) TapAt(CentreOf(node));
     } else if (roll < 56) {
       const Vec2 point = RandomPoint();
       Note(fmt::format("tap ({:.0f}, {:.0f})", point.x, point.y));
@@ -365,6 +370,21 @@ class Monkey : public Driver {
       Note(fmt::format("wait {}", length));
       Step(length);
     }
+  }
+
+  /// An enemy stops all harvests, so a player would soon tap it.
+  bool TapEnemy() {
+    std::vector<Node*> nodes = Tappable();
+    std::erase_if(nodes, [](const Node* node) {
+      return std::ranges::none_of(GrowthInfo::Instance().enemies,
+                                  [&](const Ref<Enemy>& enemy) { return enemy && node->IsWithin(enemy->node()); });
+    });
+    if (nodes.empty()) return false;
+    const Node& node = *nodes[random.Index(nodes.size())];
+    const int taps = random.Range(1, 9);
+    Note(fmt::format("tap {} {} times", node.Path(), taps));
+    for (int tap = 0; tap < taps; ++tap) TapAt(CentreOf(node));
+    return true;
   }
 
   /// Stops the faults, goes home by taps and sees that the field runs and holds with the server.
@@ -517,16 +537,13 @@ Tally RunMonkey(uint64_t seed, int64_t frames) {
     }
     tally.passed += monkey.checks;
     played += monkey.frames;
-    for (const auto& [scene, count] : monkey.sceneFrames) fmt::print("  {}: {}\n", scene, count);
-    std::vector<std::pair<int, std::string>> most;
-    for (const auto& [path, count] : monkey.tapped) most.emplace_back(count, path);
-    std::ranges::sort(most, std::greater());
-    fmt::print("  {} distinct taps\n", most.size());
-    if (getenv("MONKEY_TRACE"))
-      for (const auto& [count, path] : most) fmt::print("    {} {}\n", count, path);
     harvests += monkey.harvestsChecked;
-    fmt::print("run {} from {}: {} frames, {} checks\n", run, kOriginNames[static_cast<int>(origin)], monkey.frames,
-               monkey.checks);
+    std::vector<std::string> scenes;
+    for (const auto& [scene, count] : monkey.sceneFrames) scenes.push_back(fmt::format("{} {}", scene, count));
+    fmt::print("run {} from {}: {} frames ({}), {} checks, {} different things tapped\n", run,
+               kOriginNames[static_cast<int>(origin)], monkey.frames, fmt::join(scenes, ", "), monkey.checks,
+               monkey.tapped.size());
+    std::fflush(stdout);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   for (const auto& [what, count] : faults.Done()) fmt::print("{:6} {}\n", count, what);
