@@ -92,12 +92,13 @@ class Faults {
   Answer Choose(const std::string& command) {
     const std::lock_guard lock(mutex);
     if (!isOn || random.Range(0, 100) >= percent) return {.reachesServer = true};
-    const int kinds = isClean ? 6 : 9;
-    const int kind = random.Range(0, kinds);
+    // A picture has no keys to lose.
+    const bool isPicture = command.starts_with("data/");
+    const int kind = random.Range(0, isClean ? 6 : isPicture ? 8 : 9);
     static constexpr const char* kNames[] = {
         "cut off",      "404", "501", "502", "garbage", "delay", "cut off after the server", "garbage after the server",
         "a key missing"};
-    ++done[fmt::format("{} ({})", kNames[kind], command.starts_with("data/") ? "picture" : "request")];
+    ++done[fmt::format("{} ({})", kNames[kind], isPicture ? "picture" : "request")];
     switch (kind) {
       case 0: return Answer::CutOff();
       case 1: return Answer::Status(404, "<html>Not Found</html>");
@@ -302,7 +303,8 @@ class Monkey : public Driver {
       const int times = random.Range(0, 6) == 0 ? 2 : 1;
       Note(fmt::format("tap {}{}", node.Path(), times == 2 ? " twice" : ""));
       tapped.insert(node.Path());
-      for (int tap = 0; tap < times; ++tap) TapAt(CentreOf(node));
+      const Vec2 centre = CentreOf(node);  // The first tap may close it.
+      for (int tap = 0; tap < times; ++tap) TapAt(centre);
     } else if (roll < 56) {
       const Vec2 point = RandomPoint();
       Note(fmt::format("tap ({:.0f}, {:.0f})", point.x, point.y));
@@ -383,7 +385,8 @@ class Monkey : public Driver {
     const Node& node = *nodes[random.Index(nodes.size())];
     const int taps = random.Range(1, 9);
     Note(fmt::format("tap {} {} times", node.Path(), taps));
-    for (int tap = 0; tap < taps; ++tap) TapAt(CentreOf(node));
+    const Vec2 centre = CentreOf(node);
+    for (int tap = 0; tap < taps; ++tap) TapAt(centre);
     return true;
   }
 
