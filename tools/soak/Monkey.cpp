@@ -173,8 +173,8 @@ int HarvestQuest() {
 
 class Monkey : public Driver {
  public:
-  Monkey(uint64_t seed, Faults& _faults, int _harvestQuest)
-      : random(seed), faults(_faults), harvestQuest(_harvestQuest) {
+  Monkey(uint64_t seed, int _harvestQuest)
+      : random(seed), faultsShared(std::make_shared<Faults>(seed)), faults(*faultsShared), harvestQuest(_harvestQuest) {
     options.seed = seed;
     afterFrame = [this] {
       ++frames;
@@ -186,7 +186,8 @@ class Monkey : public Driver {
 
   /// Plays from `start` for about that many frames. Throws at the first fault.
   void Play(Origin origin, int64_t length) {
-    Peer().Otherwise([this](const std::string& command) { return faults.Choose(command); });
+    // The peer's threads may ask a little longer than the monkey lives.
+    Peer().Otherwise([shared = faultsShared](const std::string& command) { return shared->Choose(command); });
     if (origin == Origin::New) {
       Start();
     } else {
@@ -219,6 +220,7 @@ class Monkey : public Driver {
   std::set<std::string> tapped;
   int checks = 0;
   int64_t harvestsChecked = 0;
+  std::map<std::string, int> FaultsDone() const { return faults.Done(); }
 
  private:
   void Prepare() {
@@ -399,10 +401,16 @@ class Monkey : public Driver {
     Resume();
     Release();
     Note("[check]");
-    GoHome();
-    const DateTime before = GrowthInfo::Instance().preDate;
-    Wait(3);
-    if (!HomeRuns() || !(GrowthInfo::Instance().preDate > before)) throw DriverError("the home field stands still");
+    // A dialog may still come up by itself, such as a god that an enemy has left.
+    for (int moves = 0, round = 0;; ++round) {
+      if (round == kWayHome) throw DriverError("the home field keeps stopping");
+      GoHome(moves);
+      const DateTime before = GrowthInfo::Instance().preDate;
+      Wait(3);
+      if (!HomeRuns()) continue;
+      if (!(GrowthInfo::Instance().preDate > before)) throw DriverError("the home field stands still");
+      break;
+    }
 
     // A pause flushes the harvests.
     Pause();
@@ -426,32 +434,38 @@ class Monkey : public Driver {
            !PageManager::Instance().IsCovered() && !Shell().IsShowingError();
   }
 
-  void GoHome() {
+  /// Counts its moves in `moves`, and throws once they are too many.
+  void GoHome(int& moves) {
     static constexpr const char* kWaysOut[] = {"SkipButton",  "TitleButton", "Return",       "Close",
                                                "CloseButton", "TapArea",     "DecideButton", "Opening"};
-    static constexpr const char* kWordsOut[] = {"いいえ", "もどる", "とじる", "閉じる", "OK", "はい"};
-    for (int move = 0; move < kWayHome; ++move) {
+    static constexpr const char* kWordsOut[] = {"いいえ", "みない", "もどる", "とじる", "閉じる", "OK", "はい"};
+    // What has been tried often in vain is left for other ways.
+    std::map<std::string, int> tried;
+    const auto fresh = [&](const Node& node) { return tried[node.Path()] < 3; };
+    const std::function<bool(const Node&)> ways[] = {
+        [&](const Node& node) {
+          return fresh(node) && std::ranges::any_of(kWaysOut, [&](const char* name) { return node.name == name; });
+        },
+        [&](const Node& node) {
+          const Text* text = node.TryGet<Text>();
+          return fresh(node) && text &&
+                 std::ranges::any_of(kWordsOut, [&](const char* word) { return text->GetText() == word; });
+        },
+        [&](const Node& node) { return fresh(node) && node.name == "Button" && IsTarget(node); },
+    };
+    for (;; ++moves) {
       Settle();
       if (HomeRuns()) return;
+      if (moves >= kWayHome) throw DriverError(fmt::format("no way home after {} moves", kWayHome));
       if (TryName() || TryBattle()) continue;
-      if (const Node* node = FrontMost([](const Node& node) {
-            return std::ranges::any_of(kWaysOut, [&](const char* name) { return node.name == name; });
-          })) {
-        Note("home: tap " + node->Path());
-        TapAt(CentreOf(*node));
-        continue;
+      const Node* way = nullptr;
+      for (const auto& passes : ways) {
+        if ((way = FrontMost(passes))) break;
       }
-      if (const Node* node = FrontMost([](const Node& node) {
-            const Text* text = node.TryGet<Text>();
-            return text && std::ranges::any_of(kWordsOut, [&](const char* word) { return text->GetText() == word; });
-          })) {
-        Note("home: tap " + node->Path());
-        TapAt(CentreOf(*node));
-        continue;
-      }
-      if (const Node* node = FrontMost([](const Node& node) { return node.name == "Button" && IsTarget(node); })) {
-        Note("home: tap " + node->Path());
-        TapAt(CentreOf(*node));
+      if (way) {
+        Note("home: tap " + way->Path());
+        ++tried[way->Path()];
+        TapAt(CentreOf(*way));
         continue;
       }
       const std::vector<Node*> nodes = Tappable();
@@ -459,8 +473,6 @@ class Monkey : public Driver {
       Note(fmt::format("home: tap ({:.0f}, {:.0f})", point.x, point.y));
       TapAt(point);
     }
-    Settle();
-    if (!HomeRuns()) throw DriverError(fmt::format("no way home after {} taps", kWayHome));
   }
 
   /// The front-most node that a finger can reach and that passes.
@@ -510,6 +522,7 @@ class Monkey : public Driver {
   }
 
   Random random;
+  std::shared_ptr<Faults> faultsShared;
   Faults& faults;
   int harvestQuest;
   Ledger ledger;
@@ -523,14 +536,14 @@ class Monkey : public Driver {
 Tally RunMonkey(uint64_t seed, int64_t frames) {
   const auto began = std::chrono::steady_clock::now();
   const int harvestQuest = HarvestQuest();
-  Faults faults(seed);
+  std::map<std::string, int> faultsDone;
   Tally tally;
   int64_t played = 0;
   int64_t harvests = 0;
   const int64_t runs = std::max<int64_t>(3, (frames + kLongestRun - 1) / kLongestRun);
   for (int64_t run = 0; run < runs; ++run) {
     const auto origin = static_cast<Origin>((seed + static_cast<uint64_t>(run)) % 3);
-    Monkey monkey(seed * 1000 + static_cast<uint64_t>(run), faults, harvestQuest);
+    Monkey monkey(seed * 1000 + static_cast<uint64_t>(run), harvestQuest);
     try {
       monkey.Play(origin, frames * (run + 1) / runs - frames * run / runs);
     } catch (const std::exception& error) {
@@ -541,6 +554,7 @@ Tally RunMonkey(uint64_t seed, int64_t frames) {
     tally.passed += monkey.checks;
     played += monkey.frames;
     harvests += monkey.harvestsChecked;
+    for (const auto& [what, count] : monkey.FaultsDone()) faultsDone[what] += count;
     std::vector<std::string> scenes;
     for (const auto& [scene, count] : monkey.sceneFrames) scenes.push_back(fmt::format("{} {}", scene, count));
     fmt::print("run {} from {}: {} frames ({}), {} checks, {} different things tapped\n", run,
@@ -549,7 +563,7 @@ Tally RunMonkey(uint64_t seed, int64_t frames) {
     std::fflush(stdout);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  for (const auto& [what, count] : faults.Done()) fmt::print("{:6} {}\n", count, what);
+  for (const auto& [what, count] : faultsDone) fmt::print("{:6} {}\n", count, what);
   fmt::print("{} frames in {:.0f} s ({:.0f} s a million), {} harvests matched the server\n", played, seconds,
              seconds * 1e6 / static_cast<double>(std::max<int64_t>(played, 1)), harvests);
   return tally;
