@@ -210,7 +210,8 @@ class Monkey : public Driver {
 
   /// What the screen shows, and the monkey's last moves.
   std::string Where() {
-    std::string where = fmt::format("in the scene \"{}\" at frame {}; the screen shows: {}", Scene(), frames,
+    std::string where = fmt::format("in the scene \"{}\" at frame {}{}{}; the screen shows: {}", Scene(), frames,
+                                    Shell().IsLoading() ? ", loading" : "", Shell().IsSending() ? ", sending" : "",
                                     fmt::join(VisibleTexts(), " | "));
     return where + fmt::format("\n  last moves: {}", fmt::join(actions, ", "));
   }
