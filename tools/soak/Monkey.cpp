@@ -40,6 +40,7 @@ constexpr int kWayHome = 80;
 /// A held request is answered before the game's time-out of ten seconds, so that it never gives up on it.
 constexpr int kPromptAnswer = 480;
 constexpr int kLateAnswer = 900;
+/// Seconds that a minimised window may stay away.
 constexpr int kLongestAway = 8 * 3600;
 constexpr size_t kActionsShown = 24;
 
@@ -184,7 +185,7 @@ class Monkey : public Driver {
     };
   }
 
-  /// Plays from `start` for about that many frames. Throws at the first fault.
+  /// Plays from `origin` for about that many frames. Throws at the first fault.
   void Play(Origin origin, int64_t length) {
     // The peer's threads may ask a little longer than the monkey lives.
     Peer().Otherwise([shared = faultsShared](const std::string& command) { return shared->Choose(command); });
