@@ -462,7 +462,8 @@ class Monkey : public Driver {
       if (TryName() || TryBattle()) continue;
       const Node* way = nullptr;
       for (const auto& passes : ways) {
-        if ((way = FrontMost(passes))) break;
+        way = FrontMost(passes);
+        if (way) break;
       }
       if (way) {
         Note("home: tap " + way->Path());
