@@ -112,6 +112,24 @@ TEST_F(FieldSaveTest, GainsOutliveAReturnToTheTitleButAFestivalDoesNot) {
   EXPECT_EQ(Gains(1), "10 1,1 1,1");
 }
 
+TEST_F(FieldSaveTest, AnOfferToResendThatTheWayToTheTitleSweepsAwayKeepsItsGains) {
+  StartWith({Ripe(1, kLeft)});
+  Touch(kLeft);
+  // The window is minimised while the cover falls, and the flush that this sends is spoiled.
+  PageManager::Instance().ReturnToTitle();
+  Peer().Next("user/save", Answer::Garbage());
+  Growth().SaveInfo();
+  Step();
+  ASSERT_TRUE(Shell().IsShowingError());
+  Settle();
+  ASSERT_EQ(Scene(), "Title");
+  EXPECT_FALSE(Shows("再接続しますか？"));
+  EXPECT_TRUE(Growth().HasGains());
+  EnterHome();
+  Quit();
+  EXPECT_EQ(Gains(Peer().Sent("user/save").size() - 1), "10 1,1 ");
+}
+
 TEST_F(FieldSaveTest, LeavingForTheTitleSavesTheFieldAndClosingThereStillFlushes) {
   StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
   Touch(kLeft);

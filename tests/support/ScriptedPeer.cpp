@@ -63,7 +63,7 @@ struct ScriptedPeer::State {
     answer.isCut |= !result;
     if (!result) return;
     answer.status = result->status;
-    answer.body = result->body;
+    answer.body = answer.isGarbled ? std::string(Answer::kGarbage) : result->body;
     if (!answer.edit || answer.status != 200) return;
     const JsonValue reply = JsonValue::Parse(answer.body);
     answer.edit(reply);

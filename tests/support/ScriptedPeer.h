@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/JsonValue.h"
@@ -28,10 +29,23 @@ struct Answer {
   static Answer Without(std::string key) {
     return Edited([key = std::move(key)](const JsonValue& reply) { reply.Remove(key); });
   }
+  /// The server's reply without its key at `pick`, counted round its keys.
+  static Answer WithoutKeyAt(size_t pick) {
+    return Edited([pick](const JsonValue& reply) {
+      if (reply.IsObject() && !reply.Keys().empty())
+        reply.Remove(std::string(reply.Keys()[pick % reply.Keys().size()]));
+    });
+  }
+  /// A body that is no JSON, in place of the server's reply or of a request that never reaches it.
+  static Answer Garbage() { return Json(std::string(kGarbage)); }
+  static Answer GarbageAfterServer() { return {.reachesServer = true, .isGarbled = true}; }
+
+  static constexpr std::string_view kGarbage = "<html><body>\x01{\"session_id\": </body>";
 
   bool reachesServer = false;
   bool isCut = false;
   bool isHeld = false;  ///< The server sees the request only once it is released.
+  bool isGarbled = false;
   int status = 200;
   std::string body;
   std::function<void(const JsonValue&)> edit;

@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
                        "Tell also of each boss list, battle, party, evolution, trade and call or hire of a god");
   playthrough.callback([&] { tally = RunPlaythrough(seed, days, verbose); });
 
+  int64_t frames = 200'000;
+  CLI::App& monkey = *app.add_subcommand("monkey", "Play at random while requests, videos and purchases fail");
+  monkey.add_option("--seed", seed, "Decides the moves and the faults")->capture_default_str();
+  monkey.add_option("--frames", frames, "How long, in all")->check(CLI::PositiveNumber)->capture_default_str();
+  monkey.callback([&] { tally = RunMonkey(seed, frames); });
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

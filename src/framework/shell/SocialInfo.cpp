@@ -86,6 +86,7 @@ void SocialInfo::StopLoading() {
 }
 
 void SocialInfo::ClearScreen() {
+  DeclineOffers();
   StopLoading();
   for (const Ref<Node>& canvas : {frontCanvas, loadingCanvas, alertCanvas}) canvas->DestroyChildren();
   HideBanner();

@@ -147,6 +147,8 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   void UnexpectedErrorEvent(int64_t status);
   void TimeOutEvent();
   void OfferResend(const std::string& question);
+  /// Gives up the requests of the offers that still stand, as their "no" would.
+  void DeclineOffers();
   void Resend(const Request& failed);
   void GiveUp(const Request& failed);
   void ErrorEvent();
@@ -168,6 +170,8 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   RoutineHandle timeOutCounter;
   std::deque<Action> waiting;
   std::vector<Ref<Node>> errorNotices;
+  /// The offers to resend that stand, each with the request that it keeps.
+  std::vector<std::pair<Ref<Node>, Request>> offers;
   Ref<Node> maintenance;
   Ref<Node> p;
   Ref<Node> c;

@@ -219,8 +219,18 @@ void SocialInfo::OfferResend(const std::string& question) {
   // The dialog keeps its own request, because the road is free for others while it stands.
   const Request failed = Release();
   const Action resend = Callback(this, &SocialInfo::Resend, failed);
-  NoteError(Alert::ShowErrorConfirm(question, Callback(this, &SocialInfo::WhenRoadIsFree, resend),
-                                    Callback(this, &SocialInfo::GiveUp, failed)));
+  Node& offer = Alert::ShowErrorConfirm(question, Callback(this, &SocialInfo::WhenRoadIsFree, resend),
+                                        Callback(this, &SocialInfo::GiveUp, failed));
+  NoteError(offer);
+  std::erase_if(offers, [](const auto& standing) { return !standing.first || standing.first->IsDoomed(); });
+  offers.emplace_back(offer, failed);
+}
+
+void SocialInfo::DeclineOffers() {
+  // An answered offer is doomed at once; one that is not must still undo what its request carries, such as gains.
+  for (const auto& [offer, failed] : std::exchange(offers, {})) {
+    if (offer && !offer->IsDoomed()) GiveUp(failed);
+  }
 }
 
 void SocialInfo::Resend(const Request& failed) {
