@@ -7,6 +7,12 @@ find_file(GAME_FONT RocknRollOne-Regular.ttf PATHS /usr/share/fonts /usr/local/s
 set(tools ${PROJECT_SOURCE_DIR}/tools/assets)
 set(built_assets)
 
+# The backdrops also go out as JPEG, which the game prefers: they are opaque, and a PNG of the whole screen takes
+# several times as long to decode when a page opens.
+add_executable(urchin-jpeg ${tools}/jpeg.cpp)
+target_link_libraries(urchin-jpeg PRIVATE PkgConfig::SDL PkgConfig::SDL_EXTRAS)
+set(backdrops assets/Images/Back/)
+
 # urchin_asset(<source> <output> COMMAND ... [DEPENDS ...])
 macro(urchin_asset source output)
   cmake_path(SET asset_path ${output})
@@ -53,6 +59,9 @@ foreach(file IN LISTS files)
 
   if(kind STREQUAL ".svg")
     urchin_picture(${source} ${stem}.png)
+    if(file MATCHES "^${backdrops}")
+      urchin_asset(${stem}.png ${stem}.jpg COMMAND urchin-jpeg ${stem}.png ${stem}.jpg DEPENDS urchin-jpeg)
+    endif()
   elseif(kind STREQUAL ".abc")
     urchin_asset(${source} ${stem}.ogg COMMAND bash ${tools}/tune.sh ${source} ${stem}.ogg
                  DEPENDS ${tools}/tune.sh ${tools}/sound-common.sh ${tools}/loop-length.awk)

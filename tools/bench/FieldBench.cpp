@@ -80,7 +80,8 @@ BENCH(Field) {
     bare.push_back(reference);
     // The rounds take the two sides in turn, and each starts its slide where the last one on its side ended.
     const bool isLeft = round % 2 == 0;
-    float distance = static_cast<float>(round / 2 * kSlideFrames) * kFingerSpeed;
+    const int lapsOnThisSide = round / 2;
+    float distance = static_cast<float>(lapsOnThisSide * kSlideFrames) * kFingerSpeed;
     Show([&] { Press(FingerAt(isLeft, distance)); });
     const Frames frames = Record([&] {
       for (int frame = 0; frame < kSlideFrames; ++frame) MoveTo(FingerAt(isLeft, distance += kFingerSpeed));

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Window.h"
@@ -11,6 +15,7 @@ namespace urchin {
 namespace {
 
 constexpr int kPngSizeOffset = 16;
+constexpr int kJpegMarker = 0xff;
 constexpr uint32_t kAlphaBits = 0xff000000;
 
 int liveCount = 0;
@@ -21,6 +26,24 @@ SDL_Surface* WithAlphaOnTop(SDL_Surface* surface) {
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   return converted;
+}
+
+/// Reads the width and height from a JPEG's frame header, walking the segments before it.
+std::optional<std::pair<int, int>> JpegSize(SDL_RWops& stream) {
+  SDL_RWseek(&stream, 2, RW_SEEK_SET);  // Past the start of the image.
+  for (;;) {
+    if (SDL_ReadU8(&stream) != kJpegMarker) return std::nullopt;
+    const int marker = SDL_ReadU8(&stream);
+    const int length = SDL_ReadBE16(&stream);
+    // Frame headers are C0 to CF, but for C4 (Huffman tables), C8 (reserved) and CC (arithmetic coding).
+    if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+      SDL_ReadU8(&stream);  // Sample precision.
+      const int height = SDL_ReadBE16(&stream);
+      const int width = SDL_ReadBE16(&stream);
+      return std::pair{width, height};
+    }
+    if (length < 2 || SDL_RWseek(&stream, length - 2, RW_SEEK_CUR) < 0) return std::nullopt;
+  }
 }
 
 std::span<uint32_t> PixelsOf(SDL_Surface& surface) {
@@ -50,10 +73,17 @@ int Texture::LiveCount() { return liveCount; }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, std::string name) {
   const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
-  if (!stream || !IMG_isPNG(stream.get())) throw Error(fmt::format("{} is no PNG picture", file.string()));
-  SDL_RWseek(stream.get(), kPngSizeOffset, RW_SEEK_SET);
-  const int width = Saturate<int>(SDL_ReadBE32(stream.get()));
-  const int height = Saturate<int>(SDL_ReadBE32(stream.get()));
+  int width = 0;
+  int height = 0;
+  if (stream && IMG_isPNG(stream.get())) {
+    SDL_RWseek(stream.get(), kPngSizeOffset, RW_SEEK_SET);
+    width = Saturate<int>(SDL_ReadBE32(stream.get()));
+    height = Saturate<int>(SDL_ReadBE32(stream.get()));
+  } else if (const auto size = stream && IMG_isJPG(stream.get()) ? JpegSize(*stream) : std::nullopt) {
+    std::tie(width, height) = *size;
+  } else {
+    throw Error(fmt::format("{} is no PNG or JPEG picture", file.string()));
+  }
   auto texture = std::make_shared<Texture>(width, height, std::move(name));
   texture->file = file;
   return texture;

@@ -13,7 +13,7 @@ template <class Handle, class Loader>
 Handle Resources::Load(Shelf<Handle>& shelf, std::string_view path, std::initializer_list<std::string_view> extensions,
                        Loader loader) {
   if (const auto found = shelf.find(path); found != shelf.end()) return found->second;
-  for (const std::string_view extension : {".xml", ".png", ".wav", ".ogg"}) {
+  for (const std::string_view extension : {".xml", ".jpg", ".png", ".wav", ".ogg"}) {
     const std::filesystem::path file = folder / fmt::format("{}{}", path, extension);
     if (!std::filesystem::exists(file)) continue;
     if (std::ranges::find(extensions, extension) == extensions.end()) {
@@ -29,7 +29,8 @@ Prefab Resources::LoadPrefab(std::string_view path) {
 }
 
 Picture Resources::LoadPicture(std::string_view path) {
-  return Load(pictures, path, {".png"}, [&](const auto& file) { return Texture::FromFile(file, std::string(path)); });
+  return Load(pictures, path, {".jpg", ".png"},
+              [&](const auto& file) { return Texture::FromFile(file, std::string(path)); });
 }
 
 Sound Resources::LoadSound(std::string_view path) { return Load(sounds, path, {".wav", ".ogg"}, AudioClip::FromFile); }
