@@ -80,5 +80,14 @@ TEST_F(StorageTest, OnlyWholePicturesDecode) {
   EXPECT_FALSE(Texture::Decode("<html>", ""));
 }
 
+TEST_F(StorageTest, APictureOnDiskKnowsItsSizeBeforeItIsDecoded) {
+  const std::filesystem::path folder = Resources::Instance().Folder() / "Images";
+  EXPECT_EQ(Texture::FromFile(folder / "Back/Deep.jpg", "")->Size(), (Vec2{640, 1136}));
+  EXPECT_EQ(Texture::FromFile(folder / "Kit/Ribbon.png", "")->Size(), (Vec2{240, 80}));
+  const std::filesystem::path cut = DataFolder() / "cut.jpg";
+  WriteFileAtomically(cut, ReadFile(folder / "Back/Deep.jpg").value().substr(0, 20));
+  EXPECT_THROW(Texture::FromFile(cut, ""), Error);
+}
+
 }  // namespace
 }  // namespace urchin::test
