@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/JsonValue.h"
 #include "engine/core/Numbers.h"
 #include "engine/net/Form.h"
@@ -87,6 +90,23 @@ TEST_F(StorageTest, APictureOnDiskKnowsItsSizeBeforeItIsDecoded) {
   const std::filesystem::path cut = DataFolder() / "cut.jpg";
   WriteFileAtomically(cut, ReadFile(folder / "Back/Deep.jpg").value().substr(0, 20));
   EXPECT_THROW(Texture::FromFile(cut, ""), Error);
+}
+
+TEST_F(StorageTest, APrefetchedPictureReachesTheCardOnceDecodedWithoutBeingDrawn) {
+  const std::filesystem::path folder = Resources::Instance().Folder() / "Images/Back";
+  const auto jpeg = Texture::FromFile(folder / "Deep.jpg", "");
+  const auto png = Texture::FromFile(folder / "Reef.png", "");
+  jpeg->Prefetch();
+  png->Prefetch();
+  // Dropped while it decodes, a picture leaves nothing behind for the next upload to touch.
+  Texture::FromFile(folder / "Shore.png", "")->Prefetch();
+  // Whether a picture is opaque is known once it has been uploaded.
+  for (int tries = 0; tries < 500 && !(jpeg->IsOpaque() && png->IsOpaque()); ++tries) {
+    Texture::UploadPrefetched(Engine::Instance().GetWindow());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(jpeg->IsOpaque());
+  EXPECT_TRUE(png->IsOpaque());
 }
 
 }  // namespace

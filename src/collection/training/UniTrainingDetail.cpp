@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/data/ImageLoader.h"
 #include "framework/shell/SocialInfo.h"
@@ -122,6 +123,7 @@ void UniTrainingDetail::OnClickEvolveButton() {
   confirm->Get<CanvasGroup>().alpha = 0;
   confirm->Get<UniTrainingEvolveConfirm>().Init(uniData, Callback(this, &UniTrainingDetail::OnCompleteLoadEvolve), {},
                                                 Callback(this, &UniTrainingDetail::OnCompleteEvolve));
+  PrefetchPictures(*confirm);
 }
 
 void UniTrainingDetail::OnCompleteLoadEvolve() {

@@ -28,6 +28,7 @@ SDL_Rect ToPixelRect(const Transform& toPixels, const Rect& rect) {
 }  // namespace
 
 void Painter::Paint(const SceneTree& tree) {
+  Texture::UploadPrefetched(window);
   DiscardAll();
   isCanvasCovered = false;
   const Camera* camera = nullptr;

@@ -3,9 +3,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
@@ -19,6 +23,7 @@ constexpr int kJpegMarker = 0xff;
 constexpr uint32_t kAlphaBits = 0xff000000;
 
 int liveCount = 0;
+std::vector<Texture*> prefetching;  // Decoding on worker threads, in the order they were asked for.
 
 /// Takes over `surface` and gives it back with 32-bit pixels whose top byte is alpha.
 SDL_Surface* WithAlphaOnTop(SDL_Surface* surface) {
@@ -50,6 +55,10 @@ std::span<uint32_t> PixelsOf(SDL_Surface& surface) {
   return {static_cast<uint32_t*>(surface.pixels), static_cast<size_t>(surface.w) * surface.h};
 }
 
+bool HasNoTransparency(SDL_Surface& surface) {
+  return std::ranges::all_of(PixelsOf(surface), [](uint32_t pixel) { return pixel >= kAlphaBits; });
+}
+
 void RemoveColour(SDL_Surface& surface) {
   for (uint32_t& pixel : PixelsOf(surface)) {
     const uint32_t grey = ((pixel & 0xff) + 2 * (pixel >> 8 & 0xff) + (pixel >> 16 & 0xff)) / 4;
@@ -64,6 +73,10 @@ Texture::Texture(int width, int height, std::string name) : width(width), height
 }
 
 Texture::~Texture() {
+  if (decoding.valid()) {
+    std::erase(prefetching, this);
+    SDL_FreeSurface(decoding.get().pixels);
+  }
   SDL_FreeSurface(pixels);
   if (!uploadedTo.expired()) SDL_DestroyTexture(uploaded);
   --liveCount;
@@ -112,16 +125,45 @@ Texture& Texture::Greyscale() {
   return *greyscale;
 }
 
+Texture::Decoded Texture::Load(const std::filesystem::path& file, bool isGreyscale) {
+  SDL_Surface* surface = WithAlphaOnTop(IMG_Load(file.c_str()));
+  if (!surface) return {};
+  if (isGreyscale) RemoveColour(*surface);
+  return {surface, HasNoTransparency(*surface)};
+}
+
+void Texture::Prefetch() {
+  if (file.empty() || pixels || decoding.valid() || !uploadedTo.expired()) return;
+  decoding = std::async(std::launch::async, Load, file, isGreyscale);
+  prefetching.push_back(this);
+}
+
+void Texture::UploadPrefetched(Window& window) {
+  const auto decoded = [](const Texture* texture) {
+    return texture->decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
+  std::vector<Texture*> ready;
+  std::ranges::copy_if(prefetching, std::back_inserter(ready), decoded);
+  for (Texture* texture : ready) texture->Upload(window);
+}
+
 SDL_Texture* Texture::Upload(Window& window) {
   if (!uploadedTo.expired()) return uploaded;
-  if (!file.empty()) pixels = WithAlphaOnTop(IMG_Load(file.c_str()));
-  if (!pixels) pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!pixels) throw Error(fmt::format("cannot load the picture {}: {}", name, SDL_GetError()));
-  if (isGreyscale) RemoveColour(*pixels);
-  isOpaque = std::ranges::all_of(PixelsOf(*pixels), [](uint32_t pixel) { return pixel >= kAlphaBits; });
+  Decoded decoded{std::exchange(pixels, nullptr)};
+  if (decoding.valid()) {
+    std::erase(prefetching, this);
+    decoded = decoding.get();
+  } else if (!file.empty()) {
+    decoded = Load(file, isGreyscale);
+  } else if (decoded.pixels) {
+    decoded.isOpaque = HasNoTransparency(*decoded.pixels);
+  }
+  if (!decoded.pixels) decoded.pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!decoded.pixels) throw Error(fmt::format("cannot load the picture {}: {}", name, SDL_GetError()));
 
-  uploaded = SDL_CreateTextureFromSurface(window.Renderer(), pixels);
-  SDL_FreeSurface(std::exchange(pixels, nullptr));
+  isOpaque = decoded.isOpaque;
+  uploaded = SDL_CreateTextureFromSurface(window.Renderer(), decoded.pixels);
+  SDL_FreeSurface(decoded.pixels);
   SDL_SetTextureScaleMode(uploaded, SDL_ScaleModeLinear);
   uploadedTo = window.lifetime();
   return uploaded;

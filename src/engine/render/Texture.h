@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,6 +39,12 @@ class Texture {
   /// The same picture without colour, for disabled controls; a downloaded picture stays as it is.
   Texture& Greyscale();
 
+  /// Starts decoding the file on a worker thread: for a page that is built out of view while it loads, and would
+  /// otherwise decode all its pictures in the frame it appears. Once decoded, the picture is uploaded before the next
+  /// frame, whether it is in view or not.
+  void Prefetch();
+  /// Uploads the prefetched pictures that have been decoded. The painter calls it before each frame.
+  static void UploadPrefetched(Window& window);
   SDL_Texture* Upload(Window& window);
   /// Known once it is uploaded.
   bool IsOpaque() const { return isOpaque; }
@@ -49,7 +56,14 @@ class Texture {
   int height;
   std::string name;
   std::filesystem::path file;
+  struct Decoded {
+    SDL_Surface* pixels = nullptr;
+    bool isOpaque = false;
+  };
+  static Decoded Load(const std::filesystem::path& file, bool isGreyscale);
+
   SDL_Surface* pixels = nullptr;
+  std::future<Decoded> decoding;
   SDL_Texture* uploaded = nullptr;
   Lifetime uploadedTo;  // A window frees its textures when it closes.
   std::unique_ptr<Texture> greyscale;

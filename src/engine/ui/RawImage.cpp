@@ -37,4 +37,14 @@ void RawImage::Draw(Painter& painter, const DrawState& state) {
   painter.DrawPicture(state, *texture, {{}, native}, target, color, blend);
 }
 
+void PrefetchPictures(const Node& root) {
+  if (!root.IsActive()) return;
+  for (const auto& component : root.Components()) {
+    if (const auto* image = dynamic_cast<const RawImage*>(component.get()); image && image->texture) {
+      image->texture->Prefetch();
+    }
+  }
+  for (const auto& child : root.Children()) PrefetchPictures(*child);
+}
+
 }  // namespace urchin

@@ -26,4 +26,8 @@ class RawImage : public Graphic {
   void OnCreate() override;
 };
 
+/// Starts decoding the pictures that the active part of `root` shows, for a page that is built out of view and shown
+/// once it has loaded. A picture that is already decoded or uploaded is left alone.
+void PrefetchPictures(const Node& root);
+
 }  // namespace urchin

@@ -1,6 +1,7 @@
 #include "framework/ui/MenuHost.h"
 
 #include "engine/scene/Binder.h"
+#include "engine/ui/RawImage.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 
@@ -17,6 +18,7 @@ Node& MenuHost::Park(const Prefab& prefab) {
   if (page) page->Destroy();
   page = Instantiate(prefab, main ? *main : *SocialInfo::Instance().frontCanvas);
   page->position = kOutOfView;
+  PrefetchPictures(*page);
   return *page;
 }
 

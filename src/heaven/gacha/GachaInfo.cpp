@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/RawImage.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/ui/PrefabManager.h"
 #include "heaven/gacha/GachaLineUp.h"
@@ -33,6 +34,7 @@ void GachaInfo::OnClickShowButton() {
   gacha->position = kOutOfView;
   gacha->Get<ShopGacha>().Init(Callback(this, &GachaInfo::OnReturnFromGacha),
                                Callback(this, &GachaInfo::OnCompleteLoadGacah));
+  PrefetchPictures(*gacha);
 }
 
 void GachaInfo::OnCompleteLoadGacah() {
