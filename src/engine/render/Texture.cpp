@@ -134,6 +134,8 @@ Texture::Decoded Texture::Load(const std::filesystem::path& file, bool isGreysca
 
 void Texture::Prefetch() {
   if (file.empty() || pixels || decoding.valid() || !uploadedTo.expired()) return;
+  // The codecs set themselves up on first use; done here, before any worker decodes, that cannot race.
+  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   decoding = std::async(std::launch::async, Load, file, isGreyscale);
   prefetching.push_back(this);
 }
