@@ -1,5 +1,7 @@
 #include "collection/party/UniDeckSelectDetail.h"
 
+#include <fmt/format.h>
+
 #include "collection/Records.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/RawImage.h"
@@ -69,16 +71,16 @@ void UniDeckSelectDetail::Init(const JsonValue& _uniData) {
 void UniDeckSelectDetail::SetEmpty() {
   main->SetActive(false);
   empty->SetActive(true);
-  id = kNoId;
+  id = std::string(kNoId);  // Not assigned from the pointer itself: GCC 12 warns falsely about that copy.
   SetAura(JsonValue::MakeObject());
 }
 
 void UniDeckSelectDetail::SetAura(const JsonValue& equipment) {
   const bool isWorn = equipment.Count() > 0;
   const JsonValue aura = isWorn ? equipment[0] : JsonValue();
-  auraAtkText->SetText(isWorn ? "+" + aura["atk"].Text() + "%" : "-");
-  auraDefText->SetText(isWorn ? "+" + aura["def"].Text() + "%" : "-");
-  auraRestText->SetText(isWorn ? aura["rest"].Text() + "回" : "-");
+  auraAtkText->SetText(isWorn ? fmt::format("+{}%", aura["atk"].Text()) : "-");
+  auraDefText->SetText(isWorn ? fmt::format("+{}%", aura["def"].Text()) : "-");
+  auraRestText->SetText(isWorn ? fmt::format("{}回", aura["rest"].Text()) : "-");
   auraFrame->SetActive(isWorn);
   auraFrame->Find("UpText").SetActive(isWorn && aura["attribute"].Int() == uniData["attribute"].Int());
   if (!isWorn) return;
