@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/TreeBuilder.h"
+#include "engine/ui/RawImage.h"
 
 namespace urchin {
 
@@ -93,12 +94,16 @@ void SceneTree::SwitchScene(const std::string& name) {
   // Every object of the scene is in place before the first creation hook looks for another.
   sceneName = name;
   std::vector<Component*> affected;
+  std::vector<const Node*> placed;
   for (std::unique_ptr<Node>& child : built->children) {
-    Node& placed = *root.children.emplace_back(std::move(child));
-    placed.parent = &root;
-    placed.SpreadActivity(affected);
+    Node& node = *root.children.emplace_back(std::move(child));
+    node.parent = &root;
+    node.SpreadActivity(affected);
+    placed.push_back(&node);
   }
   for (Component* component : affected) component->Refresh();
+  // Its pictures decode side by side on worker threads, not one after another as its first frame draws them.
+  for (const Node* node : placed) PrefetchPictures(*node);
   FlushDestruction();
 }
 
