@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <iterator>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,9 +26,62 @@ namespace {
 constexpr int kPngSizeOffset = 16;
 constexpr int kJpegMarker = 0xff;
 constexpr uint32_t kAlphaBits = 0xff000000;
+constexpr int kDecodeThreads = 2;
 
 int liveCount = 0;
 std::vector<Texture*> prefetching;  // Decoding on worker threads, in the order they were asked for.
+
+/// The threads that decode prefetched pictures: a few, kept for the life of the program. Every thread that allocates
+/// gets a heap of its own from the C library, which keeps what it once held; with a thread for every picture, the
+/// game's memory kept growing as scenes came and went.
+class DecodeThreads {
+ public:
+  DecodeThreads() {
+    for (int i = 0; i < kDecodeThreads; ++i) threads.emplace_back([this] { Work(); });
+  }
+  DecodeThreads(const DecodeThreads&) = delete;
+  DecodeThreads& operator=(const DecodeThreads&) = delete;
+  /// Finishes what was asked for first, so that no picture waits for pixels that will never come.
+  ~DecodeThreads() {
+    {
+      const std::scoped_lock lock(mutex);
+      isClosing = true;
+    }
+    wake.notify_all();
+  }
+
+  void Post(std::function<void()> job) {
+    {
+      const std::scoped_lock lock(mutex);
+      jobs.push_back(std::move(job));
+    }
+    wake.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [this] { return isClosing || !jobs.empty(); });
+      if (jobs.empty()) return;
+      const std::function<void()> job = std::move(jobs.front());
+      jobs.pop_front();
+      lock.unlock();
+      job();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;
+  bool isClosing = false;
+  std::vector<std::jthread> threads;  // Last, so that they are joined before the rest goes.
+};
+
+DecodeThreads& Decoders() {
+  static DecodeThreads decoders;
+  return decoders;
+}
 
 /// Takes over `surface` and gives it back with 32-bit pixels whose top byte is alpha.
 SDL_Surface* WithAlphaOnTop(SDL_Surface* surface) {
@@ -136,7 +194,9 @@ void Texture::Prefetch() {
   if (file.empty() || pixels || decoding.valid() || !uploadedTo.expired()) return;
   // The codecs set themselves up on first use; done here, before any worker decodes, that cannot race.
   [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  decoding = std::async(std::launch::async, Load, file, isGreyscale);
+  auto decode = std::make_shared<std::packaged_task<Decoded()>>(std::bind_front(Load, file, isGreyscale));
+  decoding = decode->get_future();
+  Decoders().Post([decode] { (*decode)(); });
   prefetching.push_back(this);
 }
 
