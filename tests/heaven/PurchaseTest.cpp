@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 #include "heaven/ShopFixture.h"
+#include "home/state/GrowthInfo.h"
 #include "platform/DesktopStore.h"
 #include "platform/Platform.h"
 
@@ -173,6 +174,37 @@ TEST_F(PurchaseTest, AReceiptWaitsForTheSaveOfAPausedGame) {
   Settle();
   CloseDialog();
   ExpectSettledWith("5");
+}
+
+TEST_F(PurchaseTest, ASaveResentAfterThePurchaseHasEndedLeavesNoIndicator) {
+  // The save of a pause goes out while the store's question shows the indicator, fails, and is resent only once the
+  // purchase has ended either way.
+  struct Case {
+    const char* button;
+    const char* told;
+    const char* cans;  // Credited by the end of the case.
+  };
+  for (const auto& [button, told, cans] :
+       {Case{"BuyButton", kThanks, "5"}, Case{"CancelButton", "購入に失敗しました。", "5"}}) {
+    SCOPED_TRACE(button);
+    GrowthInfo::Instance().materialAdd[1] = 2;  // Taken on the field before the shop opened.
+    const size_t savesBefore = Peer().Sent("user/save").size();
+    ChoosePack();
+    Peer().Next("user/save", Answer::Status(404));
+    Pause();
+    Resume();
+    Settle();
+    ASSERT_TRUE(Shows("エラーコード : 404"));
+    Tap(button);
+    EXPECT_TRUE(Shows(told));
+    CloseDialog();
+    TapText("はい");
+    EXPECT_FALSE(Shell().IsLoading());
+    ExpectSettledWith(cans);
+    EXPECT_FALSE(GrowthInfo::Instance().HasGains());
+    ASSERT_EQ(Peer().Sent("user/save").size(), savesBefore + 2);
+    EXPECT_EQ(Peer().Sent("user/save").back().at("add_materials"), "1,2");
+  }
 }
 
 TEST_F(PurchaseTest, APurchaseThatFailsInTheStoreIsToldAndSendsNothing) {

@@ -96,7 +96,8 @@ int Driver::StalledTransfers() {
   if (!peer || peer->HeldCount() == 0) return 0;
   // The game has given up on what the peer still holds.
   if (HttpClient::Instance().ActiveCount() == 0) peer->DropHeld();
-  return peer->HeldCount();
+  // Behind a peer whose threads all hold, the others wait too.
+  return peer->IsFull() ? HttpClient::Instance().ActiveCount() : peer->HeldCount();
 }
 
 bool Driver::IsBusy() {

@@ -144,6 +144,8 @@ int ScriptedPeer::HeldCount() const {
   return static_cast<int>(state->held.size());
 }
 
+bool ScriptedPeer::IsFull() const { return HeldCount() >= kThreads; }
+
 void ScriptedPeer::Release() { state->Decide(Fate::Released); }
 void ScriptedPeer::DropHeld() { state->Decide(Fate::Dropped); }
 

@@ -73,6 +73,8 @@ class ScriptedPeer {
   std::vector<std::string> Commands() const;
 
   int HeldCount() const;
+  /// Every thread of the peer holds a request, so that no other one is answered until they are let go.
+  bool IsFull() const;
   void Release();
   /// Ends the held requests without the server ever seeing them.
   void DropHeld();

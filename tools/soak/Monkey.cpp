@@ -536,7 +536,7 @@ class Monkey : public Driver {
 
 }  // namespace
 
-Tally RunMonkey(uint64_t seed, int64_t frames) {
+Tally RunMonkey(uint64_t seed, int64_t frames, std::optional<int64_t> onlyRun) {
   const auto began = std::chrono::steady_clock::now();
   const int harvestQuest = HarvestQuest();
   std::map<std::string, int> faultsDone;
@@ -544,14 +544,16 @@ Tally RunMonkey(uint64_t seed, int64_t frames) {
   int64_t played = 0;
   int64_t harvests = 0;
   const int64_t runs = std::max<int64_t>(3, (frames + kLongestRun - 1) / kLongestRun);
+  if (onlyRun && *onlyRun >= runs) throw Error(fmt::format("{} frames make only {} runs", frames, runs));
   for (int64_t run = 0; run < runs; ++run) {
+    if (onlyRun && run != *onlyRun) continue;
     const auto origin = static_cast<Origin>((seed + static_cast<uint64_t>(run)) % 3);
     Monkey monkey(seed * 1000 + static_cast<uint64_t>(run), harvestQuest);
     try {
       monkey.Play(origin, frames * (run + 1) / runs - frames * run / runs);
     } catch (const std::exception& error) {
-      fmt::print(stderr, "FAILED seed {} run {}, from {}: {}\n  {}\n", seed, run,
-                 kOriginNames[static_cast<int>(origin)], error.what(), monkey.Where());
+      fmt::print(stderr, "FAILED seed {} run {}, from {}: {}\n  {}\n  alone: monkey --seed {} --frames {} --run {}\n",
+                 seed, run, kOriginNames[static_cast<int>(origin)], error.what(), monkey.Where(), seed, frames, run);
       ++tally.failed;
     }
     tally.passed += monkey.checks;

@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
   CLI::App& monkey = *app.add_subcommand("monkey", "Play at random while requests, videos and purchases fail");
   monkey.add_option("--seed", seed, "Decides the moves and the faults")->capture_default_str();
   monkey.add_option("--frames", frames, "How long, in all")->check(CLI::PositiveNumber)->capture_default_str();
-  monkey.callback([&] { tally = RunMonkey(seed, frames); });
+  std::optional<int64_t> run;
+  monkey.add_option("--run", run, "Play only this run of the seed (0 is the first), as a failure names it")
+      ->check(CLI::NonNegativeNumber);
+  monkey.callback([&] { tally = RunMonkey(seed, frames, run); });
 
   try {
     app.parse(argc, argv);

@@ -39,6 +39,9 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   /// the screen must be usable as it stands.
   void Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {}, FaultAction onFault = {},
                bool timeout = true);
+  /// For what the game sends of itself, such as a save. The request takes no indicator as its own, not even one that
+  /// shows for another, so that its resend raises none that nobody would remove.
+  void ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {});
   /// For a request that the player started: behind the indicator, which is gone when `onSuccess` runs.
   void ServiceWithLoading(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {});
   /// For the request without which a scene cannot begin. It waits for a free road, shows the indicator (which the
@@ -121,6 +124,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
     Action onAbort;
     FaultAction onFaultService;
     bool timeout = false;
+    /// The indicator showed when it was sent, and its caller removes it.
     bool hasIndicator = false;
   };
 
@@ -135,6 +139,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   void OnInterstitialClicked(int kind);
   void OnVideoResult(const Action& onComplete, const Action& onFailed, VideoResult result);
 
+  void Send(Request next);
   void Post(Request next);
   Request Release();
   Routine TimeOutCounter();

@@ -60,17 +60,25 @@ void Trace(const std::string& command, const Form& args) {
 
 void SocialInfo::Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort, FaultAction onFault,
                          bool timeout) {
+  Send({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), std::move(onFault), timeout,
+        IsLoading()});
+}
+
+void SocialInfo::ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort) {
+  Send({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), {}, true, false});
+}
+
+void SocialInfo::Send(Request next) {
   if (isConnecting) {
-    if (!request.hasIndicator) StopLoading();
+    if (next.hasIndicator && !request.hasIndicator) StopLoading();
     // Next frame, so that the caller has finished setting up what it is to undo.
-    Engine::Instance().Post(std::move(onAbort));
+    Engine::Instance().Post(std::move(next.onAbort));
     return;
   }
-  if (!Session_id.empty() && !args.Has("session_id")) args.Set("session_id", Session_id);
-  if (SocialConfig::Instance().isDebug) Trace(command, args);
+  if (!Session_id.empty() && !next.argsTemp.Has("session_id")) next.argsTemp.Set("session_id", Session_id);
+  if (SocialConfig::Instance().isDebug) Trace(next.commandTemp, next.argsTemp);
   PrefabManager::Instance().dispose();
-  Post({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), std::move(onFault), timeout,
-        IsLoading()});
+  Post(std::move(next));
 }
 
 void SocialInfo::ServiceWithLoading(std::string command, Form args, ReplyAction onSuccess, Action onAbort) {

@@ -127,7 +127,8 @@ void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {
   const Form args{{"count", static_cast<int>(dlist.size())}};
   const ReplyAction onSuccess = Callback(this, &GrowthStage::OnSuccessSendWorkingOfGod, dlist);
   // The gods are won even if the scene has gone by the time the road is free.
-  SocialInfo::Instance().WhenRoadIsFree([=] { SocialInfo::Instance().Service("user/add_gods2", args, onSuccess); });
+  SocialInfo::Instance().WhenRoadIsFree(
+      [=] { SocialInfo::Instance().ServiceInBackground("user/add_gods2", args, onSuccess); });
 }
 
 void GrowthStage::OnSuccessSendWorkingOfGod(const std::vector<int>& dlist, const JsonValue& result) {

@@ -49,22 +49,29 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   args.Set("add_materials", GainsText(gains->materials));
 
   const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
-  SocialInfo::Instance().Service(
-      std::move(command), std::move(args),
-      [gains, hadListener, onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
-        GrowthInfo::Instance().sendingCoin -= gains->coin;
-        *gains = {};  // The server has them now, whatever the caller makes of the reply.
-        // The money of the reply was taken while these were still on their way.
-        SocialInfo::Instance().TakeCoin(result);
-        // An older save still holds what was just paid for.
-        Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
-        if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
-        onCompleteSendUserInfo(result);
-      },
-      [gains, onAbort = std::move(onAbort)] {
-        PutBack(*gains);
-        onAbort();
-      });
+  ReplyAction onSuccess = [gains, hadListener,
+                           onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
+    GrowthInfo::Instance().sendingCoin -= gains->coin;
+    *gains = {};  // The server has them now, whatever the caller makes of the reply.
+    // The money of the reply was taken while these were still on their way.
+    SocialInfo::Instance().TakeCoin(result);
+    // An older save still holds what was just paid for.
+    Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
+    if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
+    onCompleteSendUserInfo(result);
+  };
+  Action putBack = [gains, onAbort = std::move(onAbort)] {
+    PutBack(*gains);
+    onAbort();
+  };
+  // A listener has shown the indicator. Without one the save is the game's own, and an indicator that shows meanwhile
+  // belongs to someone else.
+  SocialInfo& shell = SocialInfo::Instance();
+  if (hadListener) {
+    shell.Service(std::move(command), std::move(args), std::move(onSuccess), std::move(putBack));
+  } else {
+    shell.ServiceInBackground(std::move(command), std::move(args), std::move(onSuccess), std::move(putBack));
+  }
 }
 
 }  // namespace
