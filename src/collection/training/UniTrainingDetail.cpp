@@ -7,9 +7,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "framework/data/ImageLoader.h"
+#include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/Alert.h"
@@ -23,7 +23,6 @@ namespace urchin {
 namespace {
 
 constexpr float kGrowthPerLevel = 1.2f;
-constexpr Vec2 kOutOfView{1000, 0};
 
 }  // namespace
 
@@ -118,12 +117,10 @@ void UniTrainingDetail::OnSuccessLevelUp(const JsonValue& result) {
 }
 
 void UniTrainingDetail::OnClickEvolveButton() {
-  confirm = Instantiate(PrefabManager::UniTrainingEvolveConfirm(), *SocialInfo::Instance().frontCanvas);
-  confirm->position = kOutOfView;
+  confirm = PageManager::BuildOutOfView(PrefabManager::UniTrainingEvolveConfirm(), *SocialInfo::Instance().frontCanvas);
   confirm->Get<CanvasGroup>().alpha = 0;
   confirm->Get<UniTrainingEvolveConfirm>().Init(uniData, Callback(this, &UniTrainingDetail::OnCompleteLoadEvolve), {},
                                                 Callback(this, &UniTrainingDetail::OnCompleteEvolve));
-  PrefetchPictures(*confirm);
 }
 
 void UniTrainingDetail::OnCompleteLoadEvolve() {

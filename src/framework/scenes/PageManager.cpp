@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "framework/scenes/BaseController.h"
 #include "framework/scenes/PageFilter.h"
 #include "framework/shell/SocialInfo.h"
@@ -12,6 +13,7 @@ namespace urchin {
 namespace {
 
 constexpr float kBelowScreen = -1500;
+constexpr Vec2 kOutOfView{10'000, 0};
 
 }  // namespace
 
@@ -62,6 +64,13 @@ Routine PageManager::GoToTitle() {
                             GrowthInfo::Instance().theWorld = false;
                             ChangeScene("Title", Cover::None);
                           }));
+}
+
+Node& PageManager::BuildOutOfView(const Prefab& prefab, Node& parent) {
+  Node& page = Instantiate(prefab, parent);
+  page.position = kOutOfView;
+  PrefetchPictures(page);
+  return page;
 }
 
 void PageManager::ShowPage(Node& page) {

@@ -33,6 +33,9 @@ class PageManager : public SceneSingleton<PageManager> {
   /// shows the title.
   void ReturnToTitle();
 
+  /// Builds a page where it cannot be seen, for one that is shown (by moving it to the origin) once its request has
+  /// answered, and starts decoding its pictures meanwhile.
+  static Node& BuildOutOfView(const Prefab& prefab, Node& parent);
   void ShowPage(Node& page);
   /// Destroys the page at the end of its slide.
   void HidePage(Node& page);

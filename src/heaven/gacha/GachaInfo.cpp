@@ -2,18 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/RawImage.h"
+#include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/ui/PrefabManager.h"
 #include "heaven/gacha/GachaLineUp.h"
 #include "heaven/gacha/ShopGacha.h"
 
 namespace urchin {
-namespace {
-
-constexpr Vec2 kOutOfView{1000, 0};
-
-}  // namespace
 
 URCHIN_COMPONENT(GachaInfo);
 
@@ -30,11 +25,9 @@ void GachaInfo::Init(const JsonValue& result, Action _onReturn) {
 }
 
 void GachaInfo::OnClickShowButton() {
-  gacha = Instantiate(PrefabManager::ShopGacha(), *SocialInfo::Instance().frontCanvas);
-  gacha->position = kOutOfView;
+  gacha = PageManager::BuildOutOfView(PrefabManager::ShopGacha(), *SocialInfo::Instance().frontCanvas);
   gacha->Get<ShopGacha>().Init(Callback(this, &GachaInfo::OnReturnFromGacha),
                                Callback(this, &GachaInfo::OnCompleteLoadGacah));
-  PrefetchPictures(*gacha);
 }
 
 void GachaInfo::OnCompleteLoadGacah() {
