@@ -21,8 +21,6 @@
 namespace urchin {
 namespace {
 
-constexpr Vec2 kOffScreen{0, 2000};
-
 std::string DailyQuestMessage(int goal, int watched) {
   if (goal == 0) return "本日のデイリークエストはすでに達成済みだ";
   if (watched >= goal) return "デイリークエスト達成だ";
@@ -87,8 +85,7 @@ void HeavenController::SetMovieEnabled(bool isEnabled) {
 }
 
 Node& HeavenController::Park(const Prefab& prefab) {
-  page = Instantiate(prefab, *SocialInfo::Instance().frontCanvas);
-  page->position = kOffScreen;
+  page = PageManager::BuildOutOfView(prefab, *SocialInfo::Instance().frontCanvas);
   return *page;
 }
 

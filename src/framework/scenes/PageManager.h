@@ -33,8 +33,8 @@ class PageManager : public SceneSingleton<PageManager> {
   /// shows the title.
   void ReturnToTitle();
 
-  /// Builds a page where it cannot be seen, for one that is shown (by moving it to the origin) once its request has
-  /// answered, and starts decoding its pictures meanwhile.
+  /// Builds a page where it cannot be seen, for one that is shown (by moving it to the origin or sliding it in) once
+  /// its request has answered or the player is ready for it, and starts decoding its pictures meanwhile.
   static Node& BuildOutOfView(const Prefab& prefab, Node& parent);
   void ShowPage(Node& page);
   /// Destroys the page at the end of its slide.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/Alert.h"
@@ -9,11 +10,6 @@
 #include "heaven/purchase/ShopPayment.h"
 
 namespace urchin {
-namespace {
-
-constexpr Vec2 kWaitingPlace{1000, 0};
-
-}  // namespace
 
 bool CanShop::IsPaid(const JsonValue& result) { return result["has_money"].Text() != "0"; }
 
@@ -37,8 +33,7 @@ void CanShop::OnClickReturnButton() {
 }
 
 void CanShop::GoToPayment() {
-  payment = Instantiate(PrefabManager::ShopPayment(), *SocialInfo::Instance().frontCanvas);
-  payment->position = kWaitingPlace;
+  payment = PageManager::BuildOutOfView(PrefabManager::ShopPayment(), *SocialInfo::Instance().frontCanvas);
   payment->Get<ShopPayment>().Init(Callback(this, &CanShop::OnCompleteLoadPayment),
                                    Callback(this, &CanShop::OnReturnFromPayment));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/JsonValue.h"
 #include "engine/storage/Resources.h"
 #include "framework/scenes/BaseController.h"
+#include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 
 namespace urchin {
@@ -65,10 +66,11 @@ class GrowthController : public BaseController {
   void FlushThen(Action open);
   template <class Page>
   void OpenMenu(const Prefab& prefab);
+  /// A page shown at once, or, when it `waits` for its request, built out of view until the request has answered.
   template <class Page>
-  Page& MakePage(const Prefab& prefab, Vec2 position = {}) {
-    page = Instantiate(prefab, *SocialInfo::Instance().frontCanvas);
-    page->position = position;
+  Page& MakePage(const Prefab& prefab, bool waits = false) {
+    Node& canvas = *SocialInfo::Instance().frontCanvas;
+    page = waits ? PageManager::BuildOutOfView(prefab, canvas) : Instantiate(prefab, canvas);
     return page->Get<Page>();
   }
   void ShowPage();

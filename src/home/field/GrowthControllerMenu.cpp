@@ -16,10 +16,6 @@
 namespace urchin {
 namespace {
 
-// Where a page waits until it has loaded.
-constexpr Vec2 kAboveScreen{0, 2000};
-constexpr Vec2 kBesideScreen{1000, 0};
-
 void WakeField() { GrowthInfo::Instance().isGrowth = true; }
 
 void StayHome() {
@@ -41,7 +37,7 @@ void GrowthController::OnClickQuestButton() { OpenMenu<QuestPage>(PrefabManager:
 
 void GrowthController::OnClickShopButton() {
   FlushThen(Callback(this, [this] {
-    MakePage<ShopPage>(PrefabManager::ShopPage(), kAboveScreen)
+    MakePage<ShopPage>(PrefabManager::ShopPage(), /*waits=*/true)
         .Init(Callback(this, &GrowthController::OnCompleteLoadShop),
               Callback(this, &GrowthController::OnReturnFromShop));
   }));
@@ -59,7 +55,7 @@ void GrowthController::OnReturnFromShop() {
 
 void GrowthController::OnClickPresentButton() {
   GrowthInfo::Instance().isGrowth = false;
-  MakePage<PresentBox>(PrefabManager::PresentBox(), kBesideScreen)
+  MakePage<PresentBox>(PrefabManager::PresentBox(), /*waits=*/true)
       .Init(Callback(this, &GrowthController::OnCompleteLoadPresent), Callback(this, &GrowthController::ReturnHome));
   ShowExplanation();
 }

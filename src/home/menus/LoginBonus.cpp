@@ -14,7 +14,6 @@ namespace urchin {
 namespace {
 
 constexpr int kMostSpins = 2;
-constexpr Vec2 kOffScreen{1000, 0};
 
 }  // namespace
 
@@ -26,8 +25,7 @@ void LoginBonus::Bind(Binder<LoginBonus>& bind) {
 
 void LoginBonus::Init(const JsonValue& _itemsData, Action _onReturn) {
   onReturn = std::move(_onReturn);
-  roulette = Instantiate<LoginBonusRoulette>(PrefabManager::LoginBonusRoulette(), node());
-  roulette->node().position = kOffScreen;
+  roulette = PageManager::BuildOutOfView(PrefabManager::LoginBonusRoulette(), node()).Get<LoginBonusRoulette>();
   roulette->getButton->node().SetActive(false);
   leaveButton->MoveToFront();
   roulette->Load(_itemsData);

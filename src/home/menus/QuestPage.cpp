@@ -8,11 +8,6 @@
 #include "home/state/GrowthInfo.h"
 
 namespace urchin {
-namespace {
-
-constexpr Vec2 kOffScreen{1000, 0};
-
-}  // namespace
 
 URCHIN_COMPONENT(QuestPage);
 
@@ -43,8 +38,7 @@ void QuestPage::CheckReached() {
 }
 
 void QuestPage::OpenList(std::string type) {
-  page = Instantiate(PrefabManager::QuestList(), *main);
-  page->position = kOffScreen;
+  page = PageManager::BuildOutOfView(PrefabManager::QuestList(), *main);
   page->Get<QuestList>().Init(std::move(type), Callback(this, &QuestPage::OnCompleteLoadList),
                               Callback(this, &QuestPage::OnReturnFromList));
 }
