@@ -51,6 +51,24 @@ TEST_F(CampaignTest, ANewPartyBeatsTheFirstBossAndThenLosesToTheNextByIdling) {
   EXPECT_TRUE(FindAll("BossBattle").empty());
 }
 
+TEST_F(CampaignTest, EveryBattleEndsWithAnInterstitialAndTheGateClosesBehindIt) {
+  StartInScene(FullParty(), "Boss");
+  for (int battle = 0; battle < 2; ++battle) {
+    RigBoss(*this, {{"rapid", 1}, {"atk", 1'000'000}, {"entire_prob", 10000}});
+    Challenge(0);
+    WaitForResult();
+    Tap("BossBattleEnd/Return");
+    WaitUntil([&] { return Visible("Interstitial"); });
+    Tap("CloseButton");
+    WaitUntil([&] { return IsOnTheList(); });
+    EXPECT_FALSE(Shell().enabledInterstitial);
+    Pause();
+    Resume();
+    Wait(0.3f);
+    EXPECT_FALSE(Visible("Interstitial"));
+  }
+}
+
 TEST_F(CampaignTest, TheListComesBackWhenTheBattleCannotLoad) {
   StartInScene(FullParty(), "Boss");
   Peer().Next("boss/get_boss_and_deck", Answer::CutOff());

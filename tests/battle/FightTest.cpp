@@ -70,17 +70,11 @@ TEST_F(FightTest, TapsAndSummonsStrikeWithThePartysMeanAttackBeyond32Bits) {
   EXPECT_TRUE(Shows("500億"));
 }
 
-TEST_F(FightTest, TheNumbersOfABarrageDoNotPileUp) {
-  Begin(FullParty(), {{"hp", kHuge}}, EveryUni({{"rapid", 1}}));
-  Scribble(*this, 100);
-  const auto numbers = FindAll("Damage");
-  ASSERT_GT(numbers.size(), 4u);
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      const Vec2 a = numbers[i]->position, b = numbers[j]->position;
-      EXPECT_TRUE((a.x < 0) != (b.x < 0) || std::abs(a.y - b.y) >= 30);
-    }
-  }
+TEST_F(FightTest, EveryShotThatArrivesShowsItsOwnNumber) {
+  Begin(FullParty(), {}, EveryUni({{"rapid", 1000}}));
+  for (int tap = 0; tap < 6; ++tap) TapAt({});
+  WaitUntil([&] { return BulletsInFlight() == 0; });
+  EXPECT_EQ(FindAll("Damage/Text").size(), 6);
 }
 
 TEST_F(FightTest, AHopelessTapStillDealsOne) {
@@ -140,6 +134,17 @@ TEST_F(FightTest, HealItemsReachWhomTheyShould) {
     EXPECT_EQ(Visible("Item1/Image"), test.healed.empty());
     EXPECT_EQ(FindAll("Heal/Text").size(), test.item == 2 ? 3 : test.healed.size());
   }
+}
+
+TEST_F(FightTest, TheWholePartysItemWorksOnlyAboveTheTray) {
+  Begin(FullParty({3}));
+  for (int slot = 0; slot < 5; ++slot) Member(slot).hp = 1;
+  Drop(*this, "Item1", {0, -400});
+  EXPECT_TRUE(UnisAtFullHp().empty());
+  EXPECT_TRUE(Visible("Item1/Image"));
+  Drop(*this, "Item1", {0, -399});
+  EXPECT_EQ(UnisAtFullHp().size(), 5);
+  EXPECT_FALSE(Visible("Item1"));
 }
 
 TEST_F(FightTest, OnlyTheFirstBattleHasAnIntroThroughWhichTheBossesClockRuns) {

@@ -44,9 +44,10 @@ TEST_F(OutcomeTest, ALossLeadsStraightBackOnce) {
   Press(CentreOf(Find("Summon1")));
   MoveTo(kOpenWater);
   WaitForResult();
-  Release();  // Too late.
-  EXPECT_FALSE(Visible("SummonAtack00"));
+  Release();  // Late, but it still strikes.
+  EXPECT_TRUE(Visible("SummonAtack00"));
   EXPECT_EQ(Peer().Sent("boss/lost").at(0).at("use_items"), "");
+  WaitUntil([this] { return !Visible("SummonAtack00"); });
   const Vec2 button = CentreOf(Find("BossBattleEnd/Return"));
   for (int tap = 0; tap < 5; ++tap) TapAt(button);
   Wait(1);
@@ -66,15 +67,19 @@ TEST_F(OutcomeTest, ASummonDroppedDuringTheIntroWinsOnce) {
   EXPECT_EQ(Reports(), 1);
 }
 
-TEST_F(OutcomeTest, AnItemLetGoDuringTheBossesFallIsNotSpent) {
+TEST_F(OutcomeTest, WhenBothSidesFallInOneFrameTheBattleIsWonAndTheLastItemsCount) {
   Begin(FullParty(), {{"hp", 1}});
-  TapAt({});
   Press(CentreOf(Find("Item2")));
   MoveTo(kOpenWater);
+  for (int slot = 0; slot < 5; ++slot) Member(slot).hp = 0;
+  Boss().Damage(1);
   Wait(1);
-  Release();
+  Release();  // The whole party's item, with nobody left to heal.
+  EXPECT_FALSE(Visible("Item2"));
   WaitForResult();
-  EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "");
+  EXPECT_TRUE(Peer().Sent("boss/lost").empty());
+  EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "3");
+  EXPECT_TRUE(Shows("大勝利"));
 }
 
 TEST_F(OutcomeTest, AFailedReportCanBeSentAgainOrGivenUp) {

@@ -52,6 +52,36 @@ TEST_F(FieldTimeTest, AnUrchinRipensOneLevelToASliceAndOnlyPastZero) {
   EXPECT_EQ(Shell().Coin, kReward1);
 }
 
+TEST_F(FieldTimeTest, TheExtractShortensEachShellByItsTypesFactor) {
+  struct Case {
+    int type;
+    int ex;
+    int toSecondShell;  // Milliseconds; one more is needed to get past zero.
+  };
+  StartWith({});
+  for (const Case& each : {Case{0, 3, 13'333}, {1, 5, 2'250}, {2, 4, 30'000}}) {
+    SCOPED_TRACE(each.type);
+    const int species = DBManager::Get("SELECT uni_id FROM BaseUni WHERE type = ?", {each.type}).at(0)["uni_id"].Int();
+    StartWith({{.id = species, .num = kLeft, .rest = GrowthConfig::uniGrowthTime1}});
+    Growth().theWorld = true;
+    Growth().ex = each.ex;
+    Uni& uni = *At(kLeft);
+    uni.growthRest = {GrowthConfig::uniGrowthTime1, GrowthConfig::uniGrowthTime2, 0};  // Undo the start's own time.
+    for (const int step : {each.toSecondShell, 1}) {
+      EXPECT_EQ(uni.level, 0);
+      Growth().diff = step;
+      uni.UpdateGrowth();
+    }
+    EXPECT_EQ(uni.level, 1);
+    for (const int step : {2 * each.toSecondShell, 2}) {
+      EXPECT_EQ(uni.level, 1);
+      Growth().diff = step;
+      uni.UpdateGrowth();
+    }
+    EXPECT_EQ(uni.level, Uni::kRipe);
+  }
+}
+
 TEST_F(FieldTimeTest, StoppedTimeIsNotReplayedAndHarvestsNoUrchin) {
   StartWith({Ripe(1, kLeft), Material(kRight)});
   Growth().theWorld = true;

@@ -6,6 +6,7 @@
 #include "home/field/FieldGrid.h"
 #include "platform/DesktopVideo.h"
 #include "platform/Platform.h"
+#include "support/Raid.h"
 
 namespace urchin::test {
 namespace {
@@ -73,26 +74,30 @@ TEST_F(HarvestTest, OneFastSlideTakesWhatIsRipeAlongItsPath) {
   EXPECT_TRUE(Visible("UniButton/Reached"));
 }
 
-TEST_F(HarvestTest, TheAmountsOfAFastSlideDoNotRunIntoEachOther) {
+TEST_F(HarvestTest, EveryHarvestOfAFastSlideShowsItsAmount) {
   // Two neighbouring rows of the left rocks.
   StartWith({Ripe(1, 23), Ripe(1, 24), Ripe(1, 25), Ripe(2, 18), Ripe(2, 19), Ripe(2, 20)});
   Drag(PlaceOfSlot(23), PlaceOfSlot(25), 2);
   Drag(PlaceOfSlot(20), PlaceOfSlot(18), 2);
   EXPECT_EQ(Shell().Coin, 3 * kReward1 + 3 * kReward2);
-
-  std::vector<Node*> amounts;
-  std::ranges::copy_if(FindAll("GetCoin/Text"), std::back_inserter(amounts), [](Node* text) { return Visible(*text); });
-  ASSERT_FALSE(amounts.empty());
-  for (size_t i = 0; i < amounts.size(); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      const Text& a = amounts[i]->Get<Text>();
-      const Text& b = amounts[j]->Get<Text>();
-      const Vec2 apart = CentreOf(*amounts[i]) - CentreOf(*amounts[j]);
-      EXPECT_TRUE(std::abs(apart.x) >= (a.PreferredWidth() + b.PreferredWidth()) / 2 ||
-                  std::abs(apart.y) >= (a.PreferredHeight() + b.PreferredHeight()) / 2)
-          << a.GetText() << " runs into " << b.GetText();
-    }
+  std::multiset<std::string> amounts;
+  for (Node* text : FindAll("GetCoin/Tag/Text")) {
+    if (Visible(*text)) amounts.insert(text->Get<Text>().GetText());
   }
+  EXPECT_EQ(amounts.count("10<size=25>えん</size>"), 3);
+  EXPECT_EQ(amounts.count("12<size=25>えん</size>"), 3);
+}
+
+TEST_F(HarvestTest, AnEnemyOnTheFieldKeepsEveryHarvestBack) {
+  StartWith({Ripe(1, kLeft), Material(kRight)});
+  LureEnemy(*this, EnemyKind::Ama);
+  Touch(kLeft);
+  EXPECT_TRUE(Shows("敵を倒せ！"));
+  Touch(kRight);
+  EXPECT_FALSE(At(kLeft)->isHarvested);
+  EXPECT_FALSE(At(kRight)->isHarvested);
+  EXPECT_EQ(Shell().Coin, 0);
+  EXPECT_EQ(Growth().materialOwn[1], 1);
 }
 
 TEST_F(HarvestTest, TheCounterRollsUpAndDropsAtOnce) {

@@ -53,6 +53,44 @@ TEST_F(LoginBonusTest, TheLitSlotIsClaimedAndAVideoBuysOneMoreSpinOnly) {
   EXPECT_EQ(TextOf("PresentButton/Count/Text"), "2");
 }
 
+TEST_F(LoginBonusTest, TheMarkerHopsAnEvenSixteenToTwentyFourSlotsAndStopsOnTheClaimedOne) {
+  for (int spin = 0; spin < 3; ++spin) {
+    StartAtHome(Player().WithLoginBonus());
+    const auto slotOfMarker = [this] {
+      for (int slot = 0; slot < 8; ++slot) {
+        if (Find("Slot" + std::to_string(slot)).position == Find("Wheel/Marker").position) return slot;
+      }
+      return -1;
+    };
+    int lit = slotOfMarker();
+    int hops = 0;
+    const auto follow = [&] {
+      const int now = slotOfMarker();
+      if (now == lit) return;
+      // The first hop leaves the last stop for a random slot.
+      if (hops > 0) {
+        EXPECT_EQ(now, (lit + 1) % 8);
+      }
+      lit = now;
+      ++hops;
+    };
+    WaitUntil([this] { return CanTap("Button"); });
+    const Vec2 close = CentreOf(Find("Button"));
+    Press(close);
+    follow();
+    Release();
+    WaitUntil([&] {
+      follow();
+      return CanTap("GetButton");
+    });
+    EXPECT_GE(hops, 16);
+    EXPECT_LE(hops, 24);
+    EXPECT_EQ(hops % 2, 0);
+    Tap("GetButton");
+    EXPECT_EQ(Peer().Sent(kClaim).back().at("num"), std::to_string(lit));
+  }
+}
+
 TEST_F(LoginBonusTest, WithoutAVideoThePageClosesAfterTheFirstPrize) {
   Spin();
   Video().hasVideo = false;

@@ -67,6 +67,7 @@ void BossBattle::OnCompleteLoadBoss() {
   SocialInfo& shell = SocialInfo::Instance();
   shell.StopLoading();
   PageManager::Instance().ExecuteEndChangeScene();
+  useItem.clear();
   SocialSound::Instance().Play("boss");
   if (!std::exchange(shell.firstBattle, false)) return BattleStart();
   SpawnFrontEffect(PrefabManager::BattleGod());
@@ -87,6 +88,11 @@ void BossBattle::OnUpdate() {
     End(false);
   }
   boss->UpdateAtack();
+}
+
+void BossBattle::OnDestroy() {
+  // A summon let go during the boss's fall may still be playing on the front canvas when the player leaves.
+  if (summonAtack) summonAtack->Destroy();
 }
 
 std::vector<BossBattleUni*> BossBattle::LivingUnis() const {

@@ -34,6 +34,7 @@ class BossBattle : public Component {
   void BattleStart();
   void Leave() { CallOnce(onReturn); }
   void OnUpdate() override;
+  void OnDestroy() override;
   std::vector<BossBattleUni*> LivingUnis() const;
   void ExecuteBossAtack(bool isEntire);
   void AtackUni(BossBattleUni& uni);
@@ -50,9 +51,9 @@ class BossBattle : public Component {
   void HitBoss(int64_t damage, const Prefab& burst, Vec2 position);
 
   // Heal items and summons (BossBattleDrops.cpp).
-  bool TakesDrops() const;
   void UseItem(BossBattleItem& item);
-  std::vector<BossBattleUni*> HealTargets(HealKind kind, Vec2 dropPoint) const;
+  /// None when the drop takes no effect.
+  std::optional<std::vector<BossBattleUni*>> HealTargets(HealKind kind, Vec2 dropPoint) const;
   std::optional<size_t> UniAt(Vec2 dropPoint) const;
   size_t NextCompanion(size_t after, size_t target) const;
   void HealUni(BossBattleUni& uni);

@@ -16,30 +16,27 @@ constexpr double kSummonMultiplier = 100;
 
 }  // namespace
 
-bool BossBattle::TakesDrops() const {
-  // A picture may have been picked up before the slots were covered.
-  return !isDecided && !isSummonAtacking && boss->IsLiving();
-}
-
 void BossBattle::UseItem(BossBattleItem& item) {
-  if (!TakesDrops()) return;
+  // Also during the intro and the boss's fall: what is let go takes effect and is reported.
   if (item.Kind() == HealKind::One || item.Kind() == HealKind::Three) SocialSound::Instance().PlaySe("heal");
-  const std::vector<BossBattleUni*> targets = HealTargets(item.Kind(), item.DropPoint());
-  if (targets.empty()) return;
-  for (BossBattleUni* uni : targets) HealUni(*uni);
+  const std::optional<std::vector<BossBattleUni*>> targets = HealTargets(item.Kind(), item.DropPoint());
+  if (!targets) return;
+  for (BossBattleUni* uni : *targets) HealUni(*uni);
   useItem.push_back(std::to_string(item.id));
   item.Init();
 }
 
-std::vector<BossBattleUni*> BossBattle::HealTargets(HealKind kind, Vec2 dropPoint) const {
-  if (kind == HealKind::All && dropPoint.y > kTrayTop) return LivingUnis();
+std::optional<std::vector<BossBattleUni*>> BossBattle::HealTargets(HealKind kind, Vec2 dropPoint) const {
+  // The whole party's item is spent wherever it is let go above the tray, even with nobody left to heal.
+  if (kind == HealKind::All) return dropPoint.y > kTrayTop ? std::optional(LivingUnis()) : std::nullopt;
   const std::optional<size_t> target = UniAt(dropPoint);
-  if (target && kind == HealKind::One) return {unis[*target].get()};
-  if (target && kind == HealKind::Three) {
+  if (!target) return std::nullopt;
+  if (kind == HealKind::One) return std::vector{unis[*target].get()};
+  if (kind == HealKind::Three) {
     const size_t first = NextCompanion(*target, *target);
-    return {unis[*target].get(), unis[first].get(), unis[NextCompanion(first, *target)].get()};
+    return std::vector{unis[*target].get(), unis[first].get(), unis[NextCompanion(first, *target)].get()};
   }
-  return {};
+  return std::nullopt;
 }
 
 std::optional<size_t> BossBattle::UniAt(Vec2 dropPoint) const {
@@ -60,12 +57,13 @@ size_t BossBattle::NextCompanion(size_t after, size_t target) const {
 
 void BossBattle::HealUni(BossBattleUni& uni) {
   if (uni.IsLiving()) uni.Heal(uni.hpMax);
-  SpawnFrontEffect(PrefabManager::HealParEffect(), uni.node().position + kHealSparkleOffset);
   SpawnNumber(PrefabManager::HealEffect(), uni.node().position, uni.hpMax);
+  SpawnFrontEffect(PrefabManager::HealParEffect(), uni.node().position + kHealSparkleOffset);
 }
 
 void BossBattle::UseSummon(BossBattleSummon& summon) {
-  if (!TakesDrops() || summon.DropPoint().y <= kTrayTop) return;
+  // The page shows one cut-in at a time.
+  if (summonAtack || summon.DropPoint().y <= kTrayTop) return;
   isSummonAtacking = true;
   summonAtack = SpawnFrontEffect(PrefabManager::GetSummonAtack(summon.attr));
   summonAtack->Get<SummonAtack>().Execute(summon, Callback(this, &BossBattle::ExecuteSummonAtack));

@@ -12,7 +12,6 @@
 namespace urchin {
 
 class BadgeButton;
-class Text;
 class Uni;
 
 /// The field of sea urchins: spawning, growth and the festival, and all that follows a harvest (UniStageHarvest.cpp).
@@ -78,7 +77,6 @@ class UniStage : public Component {
   Ref<Node> maturi;
   Ref<Uni> adUni;
   std::vector<DataRow> completedSeries;  // Its dialog follows that of the discovery.
-  std::vector<Ref<Text>> coinTexts;      // The amounts still rising.
   std::vector<Picture> spawnable;        ///< Held for as long as the field is shown.
 };
 

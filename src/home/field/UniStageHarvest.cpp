@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Log.h"
@@ -26,8 +25,7 @@ constexpr int kFlightFrames = 30;
 constexpr int kSpeciesToASeries = 3;
 /// What a money text needs between its start and the top of the screen, and at its sides.
 constexpr Vec2 kCoinMargin{8, 92};
-/// Two money texts whose starts lie closer than this, one above the other, would run into each other.
-constexpr float kCoinHeight = 48;
+constexpr float kTagPadding = 26;
 
 void ResumeField() { GrowthInfo::Instance().theWorld = false; }
 
@@ -79,23 +77,13 @@ void UniStage::OnCompleteHarvest(const Ref<Uni>& _uni) {
 
 void UniStage::ShowCoin(const Uni& _uni, int amount) {
   Node& coin = Instantiate(getCoin, *SocialInfo::Instance().frontCanvas);
-  auto& text = coin.Find<Text>("Text");
+  auto& text = coin.Find<Text>("Tag/Text");
   text.SetText(Converter::GetCommaNumeric(amount) + "<size=25>えん</size>");
   const float width = text.PreferredWidth();
+  coin.Find("Tag/Back").size.x = width + kTagPadding;
   const Vec2 limit = kCanvasSize / 2 - kCoinMargin - Vec2{width / 2, 0};
   const Vec2 place = _uni.node().position;
   coin.position = {std::clamp(place.x, -limit.x, limit.x), std::min(place.y, limit.y)};
-
-  // A slide pays its neighbours within a few frames, and their amounts rise alike: the latest takes the place of
-  // those that it would cover, whose coins still fly.
-  std::erase_if(coinTexts, [](const Ref<Text>& earlier) { return !earlier || !earlier->node().IsActive(); });
-  for (const Ref<Text>& earlier : coinTexts) {
-    const Vec2 apart = earlier->node().Parent()->position - coin.position;
-    if (std::abs(apart.x) < (earlier->PreferredWidth() + width) / 2 && std::abs(apart.y) < kCoinHeight) {
-      earlier->node().SetActive(false);
-    }
-  }
-  coinTexts.emplace_back(text);
 }
 
 void UniStage::DiscoverNewUni(int id) {
