@@ -69,6 +69,28 @@ TEST_F(CampaignTest, EveryBattleEndsWithAnInterstitialAndTheGateClosesBehindIt) 
   }
 }
 
+TEST_F(CampaignTest, ACutInStillPlayingWhenThePlayerLeavesGoesWithTheBattle) {
+  StartInScene(FullParty(), "Boss");
+  Shell().SetIsEnabledAd(false);
+  Shell().firstBattle = false;
+  RigBoss(*this, {{"hp", 1}});
+  Peer().Next("boss/defeat", Answer::Edited([](const JsonValue& reply) { reply["story"].Clear(); }));
+  Challenge(0);
+  WaitUntil([&] { return Visible("BossBattle/Summon1") && !PageManager::Instance().IsCovered(); });
+  TapAt({});
+  Press(CentreOf(Find("BossBattle/Summon1")));
+  MoveTo(kOpenWater);
+  WaitUntil([&] { return !Boss().IsLiving(); });
+  Wait(2.5f);
+  Release();  // Late in the boss's fall: the result comes while the cut-in plays.
+  WaitForResult();
+  EXPECT_TRUE(Visible("SummonAtack00"));
+  Tap("BossBattleEnd/Return");
+  WaitUntil([&] { return IsOnTheList(); });
+  EXPECT_FALSE(Visible("SummonAtack00"));
+  EXPECT_TRUE(CanTap(*FindAll("BossTopList").front()));
+}
+
 TEST_F(CampaignTest, TheListComesBackWhenTheBattleCannotLoad) {
   StartInScene(FullParty(), "Boss");
   Peer().Next("boss/get_boss_and_deck", Answer::CutOff());
