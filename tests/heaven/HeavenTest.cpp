@@ -135,7 +135,7 @@ TEST_F(HeavenTest, TradeShopAndSharePicturesAreFittedByTheirLongerSide) {
   const auto picture = [](const char* name) {
     return Answer::Json(*ReadFile(InstallFolder() / "content/pictures" / name));
   };
-  Peer().Next("data/item/mamushi.png", picture("gods/gods01.png"));             // 240 × 280
+  Peer().Next("data/item/mamushi.png", picture("news/news01.png"));             // 520 × 280
   Peer().Next("data/item/money.png", picture("extract/extract01_button.png"));  // 136 × 144
   StartInHeaven(Player().WithNotes(1));
   const auto expectSize = [this](std::string_view path, Vec2 size) {
@@ -145,11 +145,11 @@ TEST_F(HeavenTest, TradeShopAndSharePicturesAreFittedByTheirLongerSide) {
     EXPECT_NEAR(image.size.y, size.y, 0.01f) << path;
   };
   Tap("TradeButton");
-  expectSize("TradeList/Image", {85.71f, 100});
+  expectSize("TradeList/Image", {100, 53.85f});
   Tap("Return");
   Tap("ShopButton");
   Tap("ItemShopButton");
-  expectSize("ShopItemShopList/Image", {85.71f, 100});
+  expectSize("ShopItemShopList/Image", {85.71f, 100});  // The god on sale, 240 × 280.
   Tap("ShopItemShop/Return");
   Tap("ShopPage/Top/Return");
   Tap("ShareButton");
