@@ -32,6 +32,31 @@ TEST_F(DBManagerTest, BoundValuesSurviveARestartUnchanged) {
   EXPECT_THROW(user["user_id"].Int(), Error);
 }
 
+TEST_F(DBManagerTest, ALaterStartKeepsThePlayersFileWhenThePackagedOneHasChanged) {
+  // A newer game, whose packaged file holds a species.
+  const std::filesystem::path newer = DataFolder() / "newer";
+  create_directory(newer);
+  for (const auto& entry : std::filesystem::directory_iterator(InstallFolder() / "assets")) {
+    if (entry.path().filename() != DBManager::dbname) create_symlink(entry.path(), newer / entry.path().filename());
+  }
+  DBManager::Set("INSERT INTO BaseUni (uni_id) VALUES (?)", {1});
+  StopEngine();
+  std::filesystem::rename(DataFolder() / DBManager::dbname, newer / DBManager::dbname);
+  const auto species = [] { return DBManager::Get("SELECT uni_id FROM BaseUni").size(); };
+
+  Reopen();
+  DBManager::Set("INSERT INTO User (user_id, date) VALUES (?, ?)", {"u1", "1"});
+  options.assetFolder = newer;
+  Reopen();
+  EXPECT_EQ(species(), 0u);
+  EXPECT_EQ(DBManager::Get("SELECT user_id FROM User").size(), 1u);
+
+  StopEngine();
+  remove(DataFolder() / DBManager::dbname);
+  Reopen();
+  EXPECT_EQ(species(), 1u);
+}
+
 TEST_F(DBManagerTest, ATransactionCountsOnlyWhenCommitted) {
   AddPending(1);
   const auto failingSave = [] {

@@ -107,6 +107,25 @@ TEST_F(PicturesTest, AClosedPageLeavesNoFileAndGetsNoCallback) {
   EXPECT_FALSE(exists(PictureCache::FileOf(kUni)));
 }
 
+TEST_F(PicturesTest, OfTwoLoadsOnOnePictureEachIsCachedAndCalledBackAndTheLaterOneIsShown) {
+  const std::string later = "/uni/uni002.png";
+  Peer().Next("data" + kUni, Answer::Held());
+  ImageLoader& loader = Cell().Get<ImageLoader>();
+  std::vector<std::string> ended;
+  for (const std::string& name : {kUni, later}) {
+    loader.Load(name, [&ended, name](RawImage&) { ended.push_back(name); });
+  }
+  WaitUntil([&] { return !ended.empty(); });
+  Peer().Release();
+  WaitUntil([&] { return ended.size() == 2; });
+  EXPECT_EQ(ended, (std::vector{later, kUni}));
+  EXPECT_TRUE(exists(PictureCache::FileOf(kUni)));
+  EXPECT_TRUE(exists(PictureCache::FileOf(later)));
+  const RawImage& image = loader.node().Get<RawImage>();
+  EXPECT_TRUE(image.IsEnabled());
+  EXPECT_EQ(image.texture->Name(), later);
+}
+
 TEST_F(PicturesTest, TheUncachedLoaderKeepsItsPictureWhenADownloadFails) {
   Node& cell = Cell();
   int ended = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/net/Form.h"
 #include "engine/scene/Binder.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/RawImage.h"
 #include "framework/sound/SocialSound.h"
 #include "platform/Platform.h"
 #include "support/GameTest.h"
@@ -127,6 +129,31 @@ TEST_F(HeavenTest, NotesAreTradedUntilTheServerRefuses) {
   Tap("Return");
   EXPECT_FALSE(Visible("MenuBanner"));
   EXPECT_TRUE(CanTap("TradeButton"));
+}
+
+TEST_F(HeavenTest, TradeShopAndSharePicturesAreFittedByTheirLongerSide) {
+  const auto picture = [](const char* name) {
+    return Answer::Json(*ReadFile(InstallFolder() / "content/pictures" / name));
+  };
+  Peer().Next("data/item/mamushi.png", picture("news/news01.png"));             // 520 × 280
+  Peer().Next("data/item/money.png", picture("extract/extract01_button.png"));  // 136 × 144
+  StartInHeaven(Player().WithNotes(1));
+  const auto expectSize = [this](std::string_view path, Vec2 size) {
+    const Node& image = *FindAll(path).front();
+    WaitUntil([&] { return image.Get<RawImage>().IsEnabled(); });
+    EXPECT_NEAR(image.size.x, size.x, 0.01f) << path;
+    EXPECT_NEAR(image.size.y, size.y, 0.01f) << path;
+  };
+  Tap("TradeButton");
+  expectSize("TradeList/Image", {100, 53.85f});
+  Tap("Return");
+  Tap("ShopButton");
+  Tap("ItemShopButton");
+  expectSize("ShopItemShopList/Image", {85.71f, 100});  // The god on sale, 240 × 280.
+  Tap("ShopItemShop/Return");
+  Tap("ShopPage/Top/Return");
+  Tap("ShareButton");
+  expectSize("SharePage/Reward/Image", {226.67f, 240});
 }
 
 TEST_F(HeavenTest, SharingPaysOnceAndCanBeRepeatedAfterAFault) {

@@ -98,7 +98,7 @@ TEST_F(LabTest, ANewsItemStacksItsBlocksAndLoadsPicturesInTurnPastABrokenOne) {
 
 TEST_F(LabTest, AtStartUpClosingTheNewestItemClosesTheNews) {
   StartAtHome(Player().WithNews());
-  EXPECT_EQ(TextOf("TitleText"), "うに献上、はじまる");
+  EXPECT_TRUE(Shows("下民の諸君、神である。"));
   EXPECT_FALSE(Visible("NewsList"));
   Tap("Return");
   EXPECT_TRUE(FindAll("News").empty());

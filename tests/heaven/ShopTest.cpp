@@ -36,6 +36,7 @@ TEST_F(ShopTest, ATonicBoughtFromHeavenIsOnTheFieldAfterwards) {
   Tap(FindAll("ShopItemShopList").at(2)->Find("Button"));
   TapText("はい");
   CloseDialog();
+  EXPECT_EQ(GrowthInfo::Instance().mamushi, 7);
   Tap("ShopItemShop/Return");
   Tap("ShopPage/Top/Return");
   EXPECT_EQ(SocialSound::Instance().SoundName(), "heaven");

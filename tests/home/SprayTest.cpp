@@ -51,6 +51,16 @@ TEST_F(SprayTest, ATonicRefillsTheStockAndBoostsTheFieldForTenSeconds) {
   EXPECT_EQ(Music(), "main");
 }
 
+TEST_F(SprayTest, ATonicCostsOneTicketWhetherOrNotTheReplyCarriesTheCount) {
+  StartAtHome(Player().WithTickets(3));
+  UseTonic();
+  EXPECT_EQ(TextOf("MamushiButton/Text"), "×2");
+  Peer().Next("user/remove_ticket", Answer::Edited([](const JsonValue& reply) { reply.Set("mamushi", "1"); }));
+  UseTonic();
+  EXPECT_EQ(GrowthInfo::Instance().mamushi, 1);
+  EXPECT_EQ(TextOf("MamushiButton/Text"), "×1");
+}
+
 TEST_F(SprayTest, TheEndOfABoostLeavesMusicThatStartedDuringIt) {
   StartAtHome(Player().WithTickets(1).WithGods(0));
   UseTonic();

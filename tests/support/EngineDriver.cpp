@@ -80,14 +80,14 @@ VirtualClock& EngineDriver::GetClock() {
 void EngineDriver::StartEngine() {
   StopEngine();
   lastTransferFrame = 0;
-  engine =
-      std::make_unique<Engine>(EngineOptions{.assetFolder = InstallFolder() / "assets",
-                                             .dataFolder = dataFolder,
-                                             .clock = &GetClock(),
-                                             .seed = options.seed++,
-                                             .window = options.window,
-                                             .isSilent = true,
-                                             .onError = [this](const std::string& error) { errors.push_back(error); }});
+  engine = std::make_unique<Engine>(
+      EngineOptions{.assetFolder = options.assetFolder.empty() ? InstallFolder() / "assets" : options.assetFolder,
+                    .dataFolder = dataFolder,
+                    .clock = &GetClock(),
+                    .seed = options.seed++,
+                    .window = options.window,
+                    .isSilent = true,
+                    .onError = [this](const std::string& error) { errors.push_back(error); }});
 }
 
 Node& EngineDriver::Build(std::string_view xml, Node* parent) {

@@ -23,6 +23,7 @@ struct DriverOptions {
   WindowOptions window{Display::Software};
   uint64_t seed = 1;
   DateTime start = DateTime::Of(2026, 4, 1, 12);
+  std::filesystem::path assetFolder;  ///< The game's own when empty.
 };
 
 /// Runs the engine on a virtual clock and a temporary data folder, plays it through real hit testing, and reads what

@@ -32,6 +32,15 @@ TOUR(Enemies) {
 TOUR(Spray) {
   StartAtHome(Player().WithExtract(6).WithTickets(12));
   Shot("spray-unused");
+  GrowthInfo& growth = GrowthInfo::Instance();
+  for (const int count : {200'000, 700'000, 950'000, 990'000}) {
+    growth.exValidityCount = count;
+    growth.extractInit();
+    Wait(0.2f);
+    Shot(fmt::format("spray-level{}", growth.ex));
+  }
+  growth.exValidityCount = 0;
+  growth.extractInit();
   Press(CentreOf(Find("SplayButton")));
   Wait(0.8f);
   Shot("spray-held");

@@ -18,13 +18,17 @@ std::unique_ptr<HttpTransfer> Request(std::string_view fileName) {
   return HttpClient::Instance().Get(SocialConfig::Instance().baseUrl + "data" + EscapeUrl(fileName, "/"));
 }
 
-Picture Decode(const HttpTransfer& transfer, const std::string& fileName) {
+Picture Decode(const HttpTransfer& transfer, const std::string& fileName, PictureCache::FailureLine failureLine) {
   Picture picture = transfer.Status() == kHttpOk ? Texture::Decode(transfer.Body(), fileName) : nullptr;
-  if (!picture) Log(fmt::format("{}\nresponseCode : {}", fileName, transfer.Status()));
+  if (!picture) Log(failureLine(fileName, transfer.Status()));
   return picture;
 }
 
 }  // namespace
+
+std::string PictureCache::NameAndCode(std::string_view fileName, int status) {
+  return fmt::format("{}\nresponseCode : {}", fileName, status);
+}
 
 PictureCache::PictureCache() { SceneTree::Instance().WhenSceneUnloaded(Callback(this, &PictureCache::ForgetKept)); }
 
@@ -34,7 +38,7 @@ std::filesystem::path PictureCache::FileOf(std::string_view fileName) {
   return Folder() / (CacheFileName(fileName) + ".bytes");
 }
 
-Routine PictureCache::Fetch(std::string fileName, Delegate<Picture> onEnded) {
+Routine PictureCache::Fetch(std::string fileName, Delegate<Picture> onEnded, FailureLine failureLine) {
   Picture picture = Read(fileName);
   if (picture) {
     co_await NextFrame();
@@ -45,7 +49,7 @@ Routine PictureCache::Fetch(std::string fileName, Delegate<Picture> onEnded) {
     // Another load of the same name may have ended first.
     picture = Read(fileName);
     if (!picture) {
-      picture = Decode(*transfer, fileName);
+      picture = Decode(*transfer, fileName, failureLine);
       if (picture) WriteCacheFile(FileOf(fileName), transfer->Body());
       decoded[fileName] = picture;
     }
@@ -54,10 +58,10 @@ Routine PictureCache::Fetch(std::string fileName, Delegate<Picture> onEnded) {
   onEnded(picture);
 }
 
-Routine PictureCache::Download(std::string fileName, Delegate<Picture> onEnded) {
+Routine PictureCache::Download(std::string fileName, Delegate<Picture> onEnded, FailureLine failureLine) {
   const std::unique_ptr<HttpTransfer> transfer = Request(fileName);
   while (!transfer->IsDone()) co_await NextFrame();
-  onEnded(Decode(*transfer, fileName));
+  onEnded(Decode(*transfer, fileName, failureLine));
 }
 
 Picture PictureCache::Read(const std::string& fileName) {

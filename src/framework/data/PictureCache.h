@@ -27,11 +27,15 @@ class PictureCache : public Object, public PerRun<PictureCache> {
   static std::filesystem::path Folder();
   static std::filesystem::path FileOf(std::string_view fileName);
 
+  /// What a loader writes to the log when a download fails, from the file name and the response code.
+  using FailureLine = std::string (*)(std::string_view fileName, int status);
+  static std::string NameAndCode(std::string_view fileName, int status);
+
   // In a later frame, `onEnded` gets the picture, named by its file name, or none when it cannot be had.
   /// Caches nothing if the owner of `onEnded` is gone by then.
-  Routine Fetch(std::string fileName, Delegate<Picture> onEnded);
+  Routine Fetch(std::string fileName, Delegate<Picture> onEnded, FailureLine failureLine = NameAndCode);
   /// Neither reads nor fills the cache.
-  static Routine Download(std::string fileName, Delegate<Picture> onEnded);
+  static Routine Download(std::string fileName, Delegate<Picture> onEnded, FailureLine failureLine = NameAndCode);
 
  private:
   /// Empty when the file is missing or does not decode.

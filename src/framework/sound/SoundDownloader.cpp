@@ -30,9 +30,13 @@ void SoundDownloader::Load(std::string fileName, Delegate<Sound> onComplete) {
 
 Routine SoundDownloader::StartLoad(std::string fileName, Delegate<Sound> onComplete) {
   const std::filesystem::path filePath = Folder() / CacheFileName(fileName);
-  const std::optional<std::string> cached = ReadFile(filePath);
-  Sound clip = cached ? AudioClip::FromBytes(*cached) : nullptr;
-  if (clip) {
+  Sound clip;
+  std::error_code unreadable;
+  if (exists(filePath, unreadable)) {
+    // A cached file that does not play gives an empty clip, as a failed download does; it is not fetched again.
+    const std::optional<std::string> cached = ReadFile(filePath);
+    if (cached) clip = AudioClip::FromBytes(*cached);
+    if (!clip) Log(fmt::format("file://{}\ncannot be read as a sound", filePath.string()));
     co_await NextFrame();
   } else {
     const std::string url = UrlOf(fileName);

@@ -174,7 +174,7 @@ Node& Alert::Open(const Prefab& prefab, Ref<Node>& slot) {
 }
 
 Node& Alert::OpenMessage(const std::string& _msg) {
-  Node& dialog = Open(PrefabManager::Instance().AlertMessage(), Instance().alert);
+  Node& dialog = Open(PrefabManager::Instance().Alert(), Instance().alert);
   dialog.Find("Button1").SetActive(false);
   dialog.Find("Button2").SetActive(false);
   dialog.Find("TapHint").SetActive(true);

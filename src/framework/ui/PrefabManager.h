@@ -162,7 +162,6 @@ class PrefabManager : public SceneSingleton<PrefabManager> {
   static Prefab Opening() { return LoadPrefab("Prefabs/Start/Opening"); }
   static Prefab Story() { return LoadPrefab("Prefabs/Start/Story"); }
   static Prefab Alert() { return LoadPrefab("Prefabs/Alert/Alert"); }
-  static Prefab AlertMessage() { return LoadPrefab("Prefabs/Alert/AlertMessage"); }
   static Prefab AlertGods() { return LoadPrefab("Prefabs/Alert/AlertGods"); }
   static Prefab AlertCallGods() { return LoadPrefab("Prefabs/Alert/AlertCallGods"); }
   static Prefab AlertExtract() { return LoadPrefab("Prefabs/Alert/AlertExtract"); }

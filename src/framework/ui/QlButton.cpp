@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
 #include "framework/shell/SocialConfig.h"
 #include "framework/sound/SocialSound.h"
 
@@ -12,7 +12,11 @@ URCHIN_COMPONENT(QlButton);
 
 void QlButton::Bind(Binder<QlButton>& bind) { bind.Inherit<Button>(); }
 
-void QlButton::SetBrightness(float _brightness) { node().Get<RawImage>().color = Color::Grey(_brightness); }
+void QlButton::SetBrightness(float _brightness) {
+  // An Image is a RawImage too, so the first of either might be the wrong one.
+  RawImage* image = node().TryGet<Image>();
+  (image ? *image : node().Get<RawImage>()).color = Color::Grey(_brightness);
+}
 
 void QlButton::OnPointerClick() {
   if (SocialConfig::Instance().isClicked || !interactable) return;

@@ -35,8 +35,7 @@ int Tween::Animation(int rest) {
 void Tween::Place(Vec2 position, Vec2 scale, Vec2 size) const {
   target->position = position;
   target->scale = scale;
-  const bool hasRectangle = from.size != Vec2{};
-  if (hasRectangle) target->size = size;
+  target->size = size;  // Every node has a rectangle, also one of size 0 × 0.
 }
 
 }  // namespace urchin

@@ -10,14 +10,11 @@ namespace urchin {
 
 URCHIN_COMPONENT(NewsContent);
 
-void NewsContent::Bind(Binder<NewsContent>& bind) {
-  bind.Inherit<HostedPage>().Field("titleText", &NewsContent::titleText).Field("scroll", &NewsContent::scroll);
-}
+void NewsContent::Bind(Binder<NewsContent>& bind) { bind.Inherit<HostedPage>().Field("scroll", &NewsContent::scroll); }
 
 void NewsContent::Init(const JsonValue& _datas, Action _onReturn, Action _onCompleteLoad) {
   onReturn = std::move(_onReturn);
   onCompleteLoad = std::move(_onCompleteLoad);
-  titleText->SetText(_datas["title"].Text());
   for (const JsonValue& block : _datas["content"]) AddBlock(block);
   OnLoadImage();
 }

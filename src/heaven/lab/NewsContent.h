@@ -23,7 +23,6 @@ class NewsContent : public HostedPage {
   void OnLoadImage();
   void OnCompleteLoadImage(RawImage& image);
 
-  Ref<Text> titleText;
   Ref<Node> scroll;
   // News pictures may change, so they go past the cache that a PictureChain loads through.
   std::vector<Ref<ImageLoader2>> imageList;

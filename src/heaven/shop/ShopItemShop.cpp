@@ -33,7 +33,8 @@ void ShopItemShop::Init(Action _onCompleteLoadPage, Action _onReturn) {
 }
 
 void ShopItemShop::OnSuccessGetItems(const JsonValue& result) {
-  itemsData = result["items"];
+  itemsData = result["items"];  // First, so that a reply without goods fails before the page comes into view.
+  onCompleteLoadPage();
   for (int i = 0; i < itemsData.Count(); ++i) {
     ShopRow(itemsData[i])
         .Fill(Instantiate(PrefabManager::ShopItemShopList(), *scroll), "うに缶×" + itemsData[i]["price"].Text(),
@@ -41,7 +42,6 @@ void ShopItemShop::OnSuccessGetItems(const JsonValue& result) {
   }
   emptyNote->SetActive(itemsData.Count() == 0);
   ShowMoney();
-  onCompleteLoadPage();
   pictures.Start();
 }
 
@@ -59,7 +59,7 @@ void ShopItemShop::Buy() {
 void ShopItemShop::OnSuccessBuy(const JsonValue& result) {
   if (!IsPaid(result)) return OfferPayment();
   Spend(price);
-  // Away from home nobody listens, and the field learns the count when it next starts.
+  // Counted also away from home, where the field shows it when it next starts.
   if (const JsonValue item = result["item"]; IsViperTonic(item)) GrowthInfo::Instance().addMamushi(item["count"].Int());
   SocialSound::Instance().PlaySe("get");
   Alert::Show("希望の品を購入したがぜよ！");

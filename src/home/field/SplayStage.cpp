@@ -12,7 +12,6 @@
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "framework/ui/Alert.h"
-#include "framework/ui/Meter.h"
 #include "home/field/MamushiFilter.h"
 #include "home/state/GrowthInfo.h"
 
@@ -22,6 +21,7 @@ namespace {
 constexpr float kRepeatSeconds = 0.1f;
 constexpr float kMistAlpha = 130.f / 255;
 constexpr int kViperTicket = 2;
+constexpr Vec2 kFullGauge{127, 17};  // The fill at the top of level 4; the viper boost runs past it.
 
 /// From "red,green,blue", each up to 255. A channel that is missing is full.
 Color MistColor(std::string_view text) {
@@ -30,6 +30,13 @@ Color MistColor(std::string_view text) {
     return index < parts.size() ? ParseNumber<float>(Trim(parts[index])).value_or(255) / 255 : 1;
   };
   return {channel(0), channel(1), channel(2), kMistAlpha};
+}
+
+/// The shell takes the ticket count out of every reply that carries one, before the reply's own handler runs.
+bool CountsTickets(const JsonValue& reply) {
+  if (!reply.IsObject() || !reply.Has("mamushi")) return false;
+  const JsonValue count = reply["mamushi"];
+  return !count.IsObject() && !count.IsArray() && ParseNumber<int>(count.Text());
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void SplayStage::Init(const JsonValue& _extractData) {
   GrowthInfo& growth = GrowthInfo::Instance();
   growth.extractLoad = Callback(this, &SplayStage::ExtractLoad);
   growth.extractInit = Callback(&extract, &Extract::Init);
-  growth.addMamushi = Callback(this, &SplayStage::AddMamushi);
+  growth.addMamushi = &SplayStage::AddMamushi;
   growth.setMamushi = Callback(this, &SplayStage::SetMamushi);
   ExtractLoad(_extractData);
   extract.Init();
@@ -81,9 +88,9 @@ void SplayStage::UpdateStage() {
 }
 
 void SplayStage::UpdateExtractValidity() {
-  // The top level has no picture of its own and borrows the one below, also when a tonic jumps straight to it.
-  exMsg->texture = exTextures.at(std::min(extract.validity, Extract::kTopLevel - 1));
-  meter->Set(extract.scale);
+  // The top level has no picture of its own: the one shown before it stays.
+  if (extract.validity < Extract::kTopLevel) exMsg->texture = exTextures.at(extract.validity);
+  meter->size = {extract.scale * kFullGauge.x, kFullGauge.y};
 }
 
 void SplayStage::OnDownSplayButton() {
@@ -109,7 +116,11 @@ void SplayStage::ExecuteSplay() {
   growth.kamiSplay();
 }
 
-void SplayStage::AddMamushi(int _count) { SetMamushi(Saturate<int>(int64_t{GrowthInfo::Instance().mamushi} + _count)); }
+void SplayStage::AddMamushi(int _count) {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  growth.mamushi = Saturate<int>(int64_t{growth.mamushi} + _count);
+  growth.setMamushi(growth.mamushi);
+}
 
 void SplayStage::SetMamushi(int _count) {
   GrowthInfo::Instance().mamushi = _count;
@@ -133,9 +144,9 @@ void SplayStage::ExecuteMamushi() {
                                             Callback(this, &SplayStage::OnSuccessMamushi));
 }
 
-void SplayStage::OnSuccessMamushi(const JsonValue&) {
+void SplayStage::OnSuccessMamushi(const JsonValue& _result) {
   extract.UseMamushi();
-  AddMamushi(-1);
+  if (!CountsTickets(_result)) AddMamushi(-1);
 }
 
 }  // namespace urchin

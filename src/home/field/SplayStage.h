@@ -11,7 +11,6 @@ namespace urchin {
 
 class JsonValue;
 class MamushiFilter;
-class Meter;
 class RawImage;
 class Text;
 
@@ -33,7 +32,9 @@ class SplayStage : public Component {
   Routine SplayUpdate();
   void ExecuteSplay();
 
-  void AddMamushi(int _count);
+  /// Stays in GrowthInfo when the home scene ends, so that a tonic bought elsewhere is counted; only the count rises
+  /// then, as there is no button to show it.
+  static void AddMamushi(int _count);
   void SetMamushi(int _count);
   void OnClickMamushiButton();
   void ExecuteMamushi();
@@ -46,7 +47,7 @@ class SplayStage : public Component {
   Ref<Text> timeText;
   Ref<RawImage> exMsg;
   std::vector<Picture> exTextures;  // By level, without the top one.
-  Ref<Meter> meter;
+  Ref<Node> meter;                  ///< The fill, as wide as the gauge is full.
   Ref<Node> splayButton;
   Ref<Node> mamushiButton;
   Ref<Text> mamushiText;

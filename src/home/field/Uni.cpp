@@ -33,9 +33,7 @@ void PlayGrowthSound() {
 bool IsUnlocked(const DataRow& species) {
   const int necessary = species["necessary"].Int();
   if (necessary == 0) return true;
-  const auto& uniOwn = GrowthInfo::Instance().uniOwn;
-  const auto owned = uniOwn.find(necessary);
-  return (owned == uniOwn.end() ? 0 : owned->second) >= species["necessary_count"].Int();
+  return GrowthInfo::Instance().OwnedCount(necessary) >= species["necessary_count"].Int();
 }
 
 const DataRow* DecideUniWithGods(const std::vector<DataRow>& candidates, int godsId) {

@@ -66,14 +66,14 @@ void GodGods::OnClickCallButton() {
 }
 
 bool GodGods::IsEnabledGods(int _gods_id) {
-  GrowthInfo& growth = GrowthInfo::Instance();
+  const GrowthInfo& growth = GrowthInfo::Instance();
   const int hour = SocialInfo::Instance().GetDateTime().Hour();
   const std::vector<DataRow> species = DBManager::Get(
       "SELECT necessary, necessary_count FROM BaseUni WHERE gods = ? AND ex <= ? AND start_time <= ? AND end_time > ?",
       {_gods_id, growth.exlevel, hour, hour});
   return std::ranges::any_of(species, [&growth](const DataRow& row) {
     const int necessary = row["necessary"].Int();
-    return necessary == 0 || growth.uniOwn[necessary] >= row["necessary_count"].Int();
+    return necessary == 0 || growth.OwnedCount(necessary) >= row["necessary_count"].Int();
   });
 }
 

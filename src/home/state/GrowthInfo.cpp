@@ -22,6 +22,8 @@ int GrowthInfo::uniGrowth(int type) const {
   return Saturate<int>(int64_t{coefficients.at(ex)} * diff);
 }
 
+int GrowthInfo::OwnedCount(int id) const { return CountOf(uniOwn, id); }
+
 bool GrowthInfo::CanLevelUp(int id) const {
   return CanLevelUp(CountOf(uniRank, id), CountOf(uniLevel, id), CountOf(uniHarvest, id));
 }

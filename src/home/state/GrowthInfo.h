@@ -22,6 +22,8 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   /// The growth units that the current slice gives a sea urchin of that type.
   int uniGrowth(int type) const;
 
+  /// Of a species, 0 for one the player has none of; reading it adds no entry.
+  int OwnedCount(int id) const;
   /// The species has harvests enough for its next level.
   bool CanLevelUp(int id) const;
   bool CanLevelUp(int rank, int level, int harvests) const;
