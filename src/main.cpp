@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <future>
@@ -95,7 +97,16 @@ void Play(Options options) {
                  .clock = &clock,
                  .seed = uint64_t{entropy()} << 32 | entropy(),
                  .window = {Display::Desktop, "うに献上", options.windowSize}});
-  if (bundled.valid()) config.liveUrl = bundled.get()->BaseUrl();
+  if (bundled.valid()) {
+    try {
+      config.liveUrl = bundled.get()->BaseUrl();
+    } catch (const std::exception& error) {
+      throw CannotStart(
+          fmt::format("ゲームのサーバーを始められません（{}）。データフォルダの server "
+                      "フォルダの書き込みの許可を確かめるか、そのフォルダをバックアップから戻してください。",
+                      error.what()));
+    }
+  }
   if (config.demoUrl.empty()) config.demoUrl = config.liveUrl;
   MainController::Boot(config);
 
@@ -104,6 +115,18 @@ void Play(Options options) {
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");
                            }});
+}
+
+// Said on the terminal in one line and, for a player who started the game from a menu and sees no terminal, in a
+// window with a line to each sentence. Without a display the window is simply not shown.
+void TellWhyItStopped(const std::exception& error) {
+  const std::string reason = dynamic_cast<const CannotStart*>(&error)
+                                 ? error.what()
+                                 : fmt::format("うに献上を始められません（{}）。", error.what());
+  fmt::print(stderr, "urchin: {}\n", reason);
+  std::string lines = ReplaceAll(reason, "。", "。\n");
+  if (lines.ends_with('\n')) lines.pop_back();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "うに献上", lines.c_str(), nullptr);
 }
 
 }  // namespace
@@ -123,7 +146,7 @@ int main(int argc, char** argv) {
     urchin::Play(std::move(options));
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "urchin: {}\n", error.what());
+    urchin::TellWhyItStopped(error);
     return 1;
   }
 }
