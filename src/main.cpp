@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <future>
@@ -12,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Notice.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
 #include "framework/scenes/MainController.h"
@@ -118,7 +117,7 @@ void Play(Options options) {
 }
 
 // Said on the terminal in one line and, for a player who started the game from a menu and sees no terminal, in a
-// window with a line to each sentence. Without a display the window is simply not shown.
+// window with a paragraph to each sentence.
 void TellWhyItStopped(const std::exception& error) {
   const std::string reason = dynamic_cast<const CannotStart*>(&error)
                                  ? error.what()
@@ -126,7 +125,7 @@ void TellWhyItStopped(const std::exception& error) {
   fmt::print(stderr, "urchin: {}\n", reason);
   std::string lines = ReplaceAll(reason, "。", "。\n");
   if (lines.ends_with('\n')) lines.pop_back();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "うに献上", lines.c_str(), nullptr);
+  ShowNotice("うに献上", lines, InstallFolder() / "assets/Fonts/Main.ttf");
 }
 
 }  // namespace
