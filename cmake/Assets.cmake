@@ -13,6 +13,12 @@ add_executable(urchin-jpeg ${tools}/jpeg.cpp)
 target_link_libraries(urchin-jpeg PRIVATE PkgConfig::SDL PkgConfig::SDL_EXTRAS)
 set(backdrops assets/Images/Back/)
 
+# Music and the effects' notes are played on the soundfont through the synthesiser's library, not its program, whose
+# package would start a synthesiser at every user's login.
+add_executable(urchin-synth ${tools}/synth.cpp)
+target_link_libraries(urchin-synth PRIVATE PkgConfig::FLUIDSYNTH)
+set(synth ${CMAKE_COMMAND} -E env SYNTH=$<TARGET_FILE:urchin-synth>)
+
 # urchin_asset(<source> <output> COMMAND ... [DEPENDS ...])
 macro(urchin_asset source output)
   cmake_path(SET asset_path ${output})
@@ -63,11 +69,11 @@ foreach(file IN LISTS files)
       urchin_asset(${stem}.png ${stem}.jpg COMMAND urchin-jpeg ${stem}.png ${stem}.jpg DEPENDS urchin-jpeg)
     endif()
   elseif(kind STREQUAL ".abc")
-    urchin_asset(${source} ${stem}.ogg COMMAND bash ${tools}/tune.sh ${source} ${stem}.ogg
-                 DEPENDS ${tools}/tune.sh ${tools}/sound-common.sh ${tools}/loop-length.awk)
+    urchin_asset(${source} ${stem}.ogg COMMAND ${synth} bash ${tools}/tune.sh ${source} ${stem}.ogg
+                 DEPENDS ${tools}/tune.sh ${tools}/sound-common.sh ${tools}/loop-length.awk urchin-synth)
   elseif(kind STREQUAL ".sfx")
-    urchin_asset(${source} ${stem}.wav COMMAND bash ${tools}/effect.sh ${source} ${stem}.wav
-                 DEPENDS ${tools}/effect.sh ${tools}/sound-common.sh)
+    urchin_asset(${source} ${stem}.wav COMMAND ${synth} bash ${tools}/effect.sh ${source} ${stem}.wav
+                 DEPENDS ${tools}/effect.sh ${tools}/sound-common.sh urchin-synth)
   elseif(kind STREQUAL ".sql")
     urchin_asset(${source} ${stem}.db COMMAND ${CMAKE_COMMAND} -E rm -f ${stem}.db
                  COMMAND ${SQLITE3_SHELL} -bail ${stem}.db ".read '${source}'")

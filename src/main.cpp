@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Notice.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
 #include "framework/scenes/MainController.h"
@@ -95,7 +96,16 @@ void Play(Options options) {
                  .clock = &clock,
                  .seed = uint64_t{entropy()} << 32 | entropy(),
                  .window = {Display::Desktop, "うに献上", options.windowSize}});
-  if (bundled.valid()) config.liveUrl = bundled.get()->BaseUrl();
+  if (bundled.valid()) {
+    try {
+      config.liveUrl = bundled.get()->BaseUrl();
+    } catch (const std::exception& error) {
+      throw CannotStart(
+          fmt::format("ゲームのサーバーを始められません（{}）。データフォルダの server "
+                      "フォルダの書き込みの許可を確かめるか、そのフォルダをバックアップから戻してください。",
+                      error.what()));
+    }
+  }
   if (config.demoUrl.empty()) config.demoUrl = config.liveUrl;
   MainController::Boot(config);
 
@@ -104,6 +114,18 @@ void Play(Options options) {
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");
                            }});
+}
+
+// Said on the terminal in one line and, for a player who started the game from a menu and sees no terminal, in a
+// window with a paragraph to each sentence.
+void TellWhyItStopped(const std::exception& error) {
+  const std::string reason = dynamic_cast<const CannotStart*>(&error)
+                                 ? error.what()
+                                 : fmt::format("うに献上を始められません（{}）。", error.what());
+  fmt::print(stderr, "urchin: {}\n", reason);
+  std::string lines = ReplaceAll(reason, "。", "。\n");
+  if (lines.ends_with('\n')) lines.pop_back();
+  ShowNotice("うに献上", lines, InstallFolder() / "assets/Fonts/Main.ttf");
 }
 
 }  // namespace
@@ -123,7 +145,7 @@ int main(int argc, char** argv) {
     urchin::Play(std::move(options));
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "urchin: {}\n", error.what());
+    urchin::TellWhyItStopped(error);
     return 1;
   }
 }

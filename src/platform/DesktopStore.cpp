@@ -60,6 +60,16 @@ std::string ProductIdIn(std::string_view receipt) {
 
 }  // namespace
 
+DesktopStore::DesktopStore() {
+  std::error_code noFolderYet;
+  for (const fs::path& file : fs::directory_iterator(Folder(), noFolderYet)) {
+    if (file.extension() != kDraftSuffix) continue;
+    std::error_code error;
+    fs::remove(file, error);
+    if (error) LogError(fmt::format("The store cannot remove the unfinished {}: {}", file.string(), error.message()));
+  }
+}
+
 void DesktopStore::Initialize(StoreConfiguration _configuration, StoreListener& _listener) {
   configuration = std::move(_configuration);
   listener = _listener;

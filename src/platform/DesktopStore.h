@@ -11,6 +11,9 @@ namespace urchin {
 /// written before the game hears of it, so that no purchase is lost with the process.
 class DesktopStore : public Store, public StoreController {
  public:
+  /// Drops the receipts that a killed game left half written: the game never heard of them.
+  DesktopStore();
+
   void Initialize(StoreConfiguration _configuration, StoreListener& _listener) override;
 
   std::optional<StoreProduct> Find(const std::string& id) const override;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
@@ -71,9 +74,42 @@ TEST_F(StorageTest, SettingsSurviveARestartAndDamagedLines) {
 
 TEST_F(StorageTest, AFolderIsClaimedByOneAtATime) {
   std::optional<FolderLock> first(DataFolder());
-  EXPECT_THAT([&] { FolderLock second(DataFolder()); }, ThrowsMessage<Error>(HasSubstr("another copy")));
+  EXPECT_THAT([&] { FolderLock second(DataFolder()); }, ThrowsMessage<CannotStart>(HasSubstr("もう一つのうに献上")));
   first.reset();
   EXPECT_NO_THROW(FolderLock{DataFolder()});
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeClaimedIsNamedWithWhatToDo) {
+  namespace fs = std::filesystem;
+  const fs::path file = DataFolder() / "file";
+  WriteFileAtomically(file, "");
+  const fs::path locked = DataFolder() / "locked";
+  create_directories(locked / "lock");  // Even root cannot write to that, as it can to a read-only file.
+  const fs::path claimed = DataFolder() / "claimed";
+  const FolderLock claim(claimed);
+  struct Case {
+    fs::path folder;
+    std::string says;
+  };
+  std::vector<Case> cases = {
+      {file / "game", fmt::format("データフォルダ {} に書き込めません。", (file / "game").string())},
+      {locked, fmt::format("ファイル {} に書き込めません。", (locked / "lock").string())},
+      {claimed, fmt::format("同じデータフォルダ {} を使っています。", claimed.string())},
+  };
+  if (geteuid() != 0) {
+    const fs::path readOnly = DataFolder() / "read-only";
+    const fs::path readOnlyLock = DataFolder() / "read-only-lock";
+    WriteFileAtomically(readOnlyLock / "lock", "");
+    permissions(readOnlyLock / "lock", fs::perms::owner_read);
+    create_directories(readOnly);
+    permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({readOnly, fmt::format("データフォルダ {} に書き込めません。", readOnly.string())});
+    cases.push_back({readOnlyLock, fmt::format("ファイル {} に書き込めません。", (readOnlyLock / "lock").string())});
+  }
+  for (const Case& expected : cases) {
+    EXPECT_THAT([&] { FolderLock{expected.folder}; }, ThrowsMessage<CannotStart>(HasSubstr(expected.says)))
+        << expected.folder;
+  }
 }
 
 TEST_F(StorageTest, OnlyWholePicturesDecode) {

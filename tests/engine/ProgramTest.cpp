@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 
 #include "engine/storage/Files.h"
@@ -16,7 +18,10 @@ class ProgramTest : public EngineTest {
  protected:
   ChildProcess Launch(std::vector<std::string> arguments, const std::string& videoDriver = "dummy") {
     arguments.insert(arguments.begin(), {"--data-dir", DataFolder() / "game"});
-    return {"urchin", std::move(arguments), {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=none"}};
+    // Without a display, a refusal is said on the terminal alone and leaves no window waiting for a click.
+    return {"urchin",
+            std::move(arguments),
+            {"SDL_VIDEODRIVER=" + videoDriver, "SDL_AUDIODRIVER=none", "DISPLAY=", "WAYLAND_DISPLAY="}};
   }
 };
 
@@ -27,7 +32,7 @@ TEST_F(ProgramTest, RunsSilentWithoutASoundDeviceRefusesASecondCopyAndLeavesClea
     ASSERT_TRUE(game.WaitFor("--Dump_End")) << game.Output();
     ChildProcess second = Launch({});
     EXPECT_EQ(second.Finish(), 1);
-    EXPECT_THAT(second.Output(), HasSubstr("another copy"));
+    EXPECT_THAT(second.Output(), HasSubstr("もう一つのうに献上"));
     EXPECT_EQ(game.Finish(signal), 0) << game.Output();
   }
 }
@@ -47,7 +52,21 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
                  {"--data-dir", DataFolder() / "game"},
                  {"DISPLAY=", "WAYLAND_DISPLAY=", "XDG_RUNTIME_DIR=", "SDL_AUDIODRIVER=none"}},
                 "there is no display");
-  expectRefusal({"urchin", {"--data-dir", "/dev/null/game"}}, "cannot write");
+  expectRefusal({"urchin", {"--data-dir", "/dev/null/game"}}, "データフォルダ /dev/null/game に書き込めません");
+  remove(DataFolder() / "game/lock");
+  create_directories(DataFolder() / "game/lock");  // Root, too, cannot write to that.
+  expectRefusal(Launch({}), fmt::format("ファイル {} に書き込めません", (DataFolder() / "game/lock").string()).c_str());
+  remove(DataFolder() / "game/lock");
+}
+
+TEST_F(ProgramTest, ADamagedServerDatabaseIsNamed) {
+  const std::filesystem::path file = DataFolder() / "game/server/server.db";
+  WriteFileAtomically(file, "not a database");
+  ChildProcess game = Launch({});
+  EXPECT_EQ(game.Finish(), 1);
+  EXPECT_THAT(game.Output(), HasSubstr(fmt::format("ゲームのサーバーを始められません（cannot set up the players' "
+                                                   "database {}: file is not a database）",
+                                                   file.string())));
 }
 
 }  // namespace

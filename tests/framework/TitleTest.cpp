@@ -65,6 +65,7 @@ TEST_F(TitleTest, ADamagedDatabaseIsExplainedAndLeftAlone) {
   WriteFileAtomically(DataFolder() / "marobel.db", damaged);
   Start();
   EXPECT_TRUE(Shows("セーブデータが壊れていて"));
+  EXPECT_TRUE(Shows((DataFolder() / "marobel.db").string()));
   Quit();
   EXPECT_EQ(ReadFile(DataFolder() / "marobel.db"), damaged);
 }

@@ -140,6 +140,20 @@ TEST_F(PurchaseTest, AProcessKilledAfterTheServerHasCreditedIsNotCreditedAgain) 
   ExpectSettledWith("5");
 }
 
+TEST_F(PurchaseTest, AReceiptLeftUnfinishedByAKilledGameIsDroppedAtTheNextStart) {
+  const std::string receipt =
+      R"({"Store":"DesktopStandIn","TransactionID":"1","Payload":"{\"productId\":\"unikan_5\"}"})";
+  const std::filesystem::path whole = DataFolder() / "store/1.receipt.tmp";
+  const std::filesystem::path half = DataFolder() / "store/2.receipt.tmp";
+  WriteFileAtomically(whole, receipt);
+  WriteFileAtomically(half, receipt.substr(0, receipt.size() / 2));
+  KillAndComeBack();
+  EXPECT_FALSE(exists(whole));
+  EXPECT_FALSE(exists(half));
+  EXPECT_FALSE(Shows(kPendingQuestion));
+  ExpectSettledWith("0");
+}
+
 TEST_F(PurchaseTest, APurchaseThatCannotBeConfirmedOfflineIsOfferedAgain) {
   Platform::Instance().isOnline = false;
   Buy();

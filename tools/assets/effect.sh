@@ -64,7 +64,7 @@ add_notes() {
   printf '%s\n' X:1 T:Layer M:none L:1/16 "Q:1/4=${tempo%.*}" K:C "%%MIDI program $4" '%%MIDI beat 100 100 100 1' \
     '%%MIDI chordattack 0' "${*:5}" >"$work/notes.abc"
   compile_score "$work/notes.abc" "$work/notes.mid"
-  play_score "$work/notes.mid" "$work/notes.wav" -R 0 -C 0
+  play_score "$work/notes.mid" "$work/notes.wav" synth.reverb.active=0 synth.chorus.active=0
   add_layer "$1" "$2" "$work/notes.wav" remix -
 }
 

@@ -9,6 +9,7 @@ readonly TUNE_LOUDNESS=-20    # dB, over the whole tune
 readonly EFFECT_LOUDNESS=-14  # dB, over an effect's loudest 50 ms
 readonly PEAK_CEILING=-2      # dB; leaves room for the Ogg encoder's overshoot
 readonly SOUNDFONT=${SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
+readonly SYNTH=${SYNTH:-urchin-synth} # tools/assets/synth.cpp, which the build makes
 
 # Repeatable noise and stream numbers, no dither, and only errors on the terminal.
 sox() { command sox -R -D -V1 "$@"; }
@@ -46,12 +47,12 @@ compile_score() {
   [[ -s $2 ]] || fail "holds no tune"
 }
 
-# play_score MIDI WAV [FLUIDSYNTH OPTION...]
+# play_score MIDI WAV [SYNTHESISER SETTING=VALUE...]
 play_score() {
   local messages
   [[ -r $SOUNDFONT ]] || fail "needs the soundfont $SOUNDFONT (package timgm6mb-soundfont)"
-  messages=$(fluidsynth -niq -f /dev/null -r $RATE -g 0.3 -O float -T wav -F "$2" "${@:3}" "$SOUNDFONT" "$1" 2>&1) ||
-    fail "$messages"
+  command -v "$SYNTH" >/dev/null || fail "needs $SYNTH, which the build makes in its bin/; set SYNTH to its path"
+  messages=$("$SYNTH" "$SOUNDFONT" "$1" "$2" synth.sample-rate=$RATE synth.gain=0.3 "${@:3}" 2>&1) || fail "$messages"
 }
 
 # statistic NAME FILE [SOX EFFECT...]: one row of sox's "stats", over all channels.

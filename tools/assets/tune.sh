@@ -8,7 +8,7 @@ begin_build "$@"
 
 compile_score "$src" "$work/score.mid"
 samples=$(od -An -v -tu1 "$work/score.mid" | awk -v rate=$RATE -f "$here/loop-length.awk") || fail "$samples"
-play_score "$work/score.mid" "$work/raw.wav" -o synth.reverb.room-size=0.55 -o synth.reverb.level=0.6
+play_score "$work/score.mid" "$work/raw.wav" synth.reverb.room-size=0.55 synth.reverb.level=0.6
 
 # Thin the deep bass and hold down the peaks (those 9 dB over the mean), so that a plucked tune can be as loud as a
 # bowed one. Filters come before the cut: afterwards they would leave a step at the loop point.

@@ -29,16 +29,14 @@ bool IsSet(const char* name) {
   return value && *value;
 }
 
-/// Without a runtime folder or a full socket path no compositor can be reached, and asking for one only makes its
-/// library print a complaint of its own before the game says that there is no display.
+}  // namespace
+
 void SkipUnreachableCompositor() {
   if (IsSet("SDL_VIDEODRIVER") || IsSet("XDG_RUNTIME_DIR") || IsSet("WAYLAND_SOCKET")) return;
   const char* socket = SDL_getenv("WAYLAND_DISPLAY");
   if (socket && socket[0] == '/') return;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen,dummy");
 }
-
-}  // namespace
 
 Window::Window(const WindowOptions& options) : pixelSize(options.size == Vec2{} ? kCanvasSize : options.size) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -25,6 +25,10 @@ struct WindowOptions {
   Vec2 size;  ///< Zero fits the desktop.
 };
 
+/// Without a runtime folder or a full socket path no compositor can be reached, and asking for one only makes its
+/// library print a complaint of its own before the game says that there is no display.
+void SkipUnreachableCompositor();
+
 /// What the game is drawn into. The canvas is scaled to fit and letterboxed.
 class Window : public Object {
  public:

@@ -34,7 +34,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, Durability durability) {
   std::error_code ignored;  // A folder that cannot be made shows as a file that cannot be opened.
   std::filesystem::create_directories(path.parent_path(), ignored);
-  const std::string draft = path.string() + ".tmp";
+  const std::string draft = path.string() + std::string(kDraftSuffix);
   const File file(std::fopen(draft.c_str(), "wb"));
   const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                          std::fflush(file.get()) == 0 &&

@@ -15,6 +15,9 @@ enum class Durability {
   Lazy,     ///< For what can be fetched again: does not wait for the disk.
 };
 
+/// Added to the name of a file being written, which is then renamed. A process killed meanwhile leaves the draft.
+constexpr std::string_view kDraftSuffix = ".tmp";
+
 /// Writes a file so that it appears whole or not at all, making its folder if need be. Throws on failure.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          Durability durability = Durability::Flushed);

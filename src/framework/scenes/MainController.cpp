@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Text.h"
 #include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialConfig.h"
@@ -36,7 +37,8 @@ void MainController::OnStart() {
   } catch (const DamagedDatabase& error) {
     // Going on would make a new player over what may still be rescued.
     LogError(error.what());
-    Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
+    Node& panel = Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
+    panel.Find<Text>("Content/File").SetText((Engine::Instance().DataFolder() / DBManager::dbname).string());
     return;
   }
   PageManager::Instance().ChangeScene("Title", Cover::Black);

@@ -86,7 +86,8 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
 
 void Database::RunScript(Sql sql) {
   if (sqlite3_exec(connection.get(), sql.text, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(std::string("cannot set up the players' database: ") + sqlite3_errmsg(connection.get()));
+    throw std::runtime_error(std::string("cannot set up the players' database ") +
+                             sqlite3_db_filename(connection.get(), "main") + ": " + sqlite3_errmsg(connection.get()));
   }
 }
 
