@@ -9,6 +9,7 @@
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
+#include "home/state/GrowthInfo.h"
 
 namespace urchin {
 
@@ -38,7 +39,13 @@ void MainController::OnStart() {
     LogError(error.what());
     Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
     return;
+  } catch (const UnwritableDatabase& error) {
+    // Nothing of this visit could be kept.
+    LogError(error.what());
+    SocialInfo::Instance().ShowUnwritableSave();
+    return;
   }
+  GrowthInfo::Instance().LoadGains();
   PageManager::Instance().ChangeScene("Title", Cover::Black);
 }
 
