@@ -7,6 +7,7 @@
 #include "framework/scenes/TitleController.h"
 #include "framework/sound/SocialSound.h"
 #include "support/GameTest.h"
+#include "support/LockedFile.h"
 
 namespace urchin::test {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(TitleTest, ADamagedDatabaseIsExplainedAndLeftAlone) {
   EXPECT_TRUE(Shows((DataFolder() / "marobel.db").string()));
   Quit();
   EXPECT_EQ(ReadFile(DataFolder() / "marobel.db"), damaged);
+}
+
+TEST_F(TitleTest, ADatabaseThatCannotBeWrittenStopsTheGameBeforeTheTitle) {
+  Start();
+  Quit();
+  for (const LockedFile::Hold hold : {LockedFile::Hold::Writing, LockedFile::Hold::Whole}) {
+    SCOPED_TRACE(static_cast<int>(hold));
+    const LockedFile other(DataFolder() / "marobel.db", hold);
+    Start();
+    EXPECT_TRUE(Shows("セーブデータに書き込めない"));
+    EXPECT_NE(Scene(), "Title");
+    Quit();
+  }
+  Start();
+  EXPECT_EQ(Scene(), "Title");
 }
 
 TEST_F(TitleTest, TheCacheGoesOnlyAfterAYes) {

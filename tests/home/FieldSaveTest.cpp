@@ -1,5 +1,6 @@
 #include "FieldTest.h"
 #include "framework/scenes/PageManager.h"
+#include "support/LockedFile.h"
 
 namespace urchin::test {
 namespace {
@@ -157,6 +158,79 @@ TEST_F(FieldSaveTest, ClosingAtAnyMomentOnTheWayToAPageOrSceneNeitherLosesNorRep
   }
 }
 
+TEST_F(FieldSaveTest, ASaveThatCannotBeWrittenStopsPlayAndNothingIsPaidTwice) {
+  for (const char* moment : {"QuestButton", "HeavenButton", "closing"}) {
+    SCOPED_TRACE(moment);
+    StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+    Touch(kLeft);
+    const size_t flushes = Peer().Sent("user/save").size();
+    {
+      const LockedFile other(DataFolder() / "marobel.db", LockedFile::Hold::Writing);
+      moment == std::string_view("closing") ? Pause() : Tap(moment);
+      Settle();
+      EXPECT_TRUE(Shows("セーブデータに書き込めない"));
+      EXPECT_EQ(Scene(), "Growth");
+      Resume();
+      Touch(kRight);
+      Settle();
+      EXPECT_FALSE(At(kRight)->isHarvested);
+      Quit();
+    }
+    EXPECT_EQ(Peer().Sent("user/save").size(), flushes);
+
+    ComeBack();
+    EXPECT_EQ(RipeCount(), 2);
+    Touch(kLeft);
+    Touch(kRight);
+    Growth().SendUserInfo();
+    Settle();
+    EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+    Quit();
+  }
+}
+
+TEST_F(FieldSaveTest, GainsThatTheClosingFlushCouldNotDeliverAreShownAndSentOnceByTheNextVisit) {
+  struct Case {
+    const char* name;
+    std::function<void(FieldSaveTest&)> blockFlush;
+    int kept;
+  };
+  const Case cases[] = {
+      {"cut off", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::CutOff()); }, kReward1 + kReward2},
+      {"road busy to the end",
+       [](FieldSaveTest& test) {
+         test.Peer().Next("god/top", Answer::Held());
+         Shell().Service("god/top", {}, {});
+       },
+       kReward1 + kReward2},
+      // It may have reached the server.
+      {"no reply", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Held()); }, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+    Touch(kLeft);
+    Touch(kRight);
+    test.blockFlush(*this);
+    Quit();
+
+    ComeBack();
+    EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(test.kept));
+    EXPECT_EQ(RipeCount(), 0);
+    Growth().SendUserInfo();
+    Settle();
+    const auto sent = Peer().Sent("user/save");
+    EXPECT_EQ(Gains(sent.size() - 1), test.kept > 0 ? "22 1,1:2,1 " : "0  ");
+    EXPECT_EQ(ServerCoin(), test.kept);
+    Restart();
+    EnterHome();
+    Growth().SendUserInfo();
+    Settle();
+    EXPECT_EQ(ServerCoin(), test.kept);
+    Quit();
+  }
+}
+
 TEST_F(FieldSaveTest, ClosingDuringTheCatchUpLosesNoTime) {
   StartWith({});
   Quit();
@@ -208,7 +282,9 @@ TEST_F(FieldSaveTest, ASaveOrARefreshThatFailsChangesNothing) {
     DBManager::Set(refusal);
   }
   Growth().maturiRest = 5;
-  EXPECT_THROW(Growth().SaveLocally(), Error);
+  EXPECT_FALSE(Growth().SaveLocally());
+  Step();
+  EXPECT_TRUE(Shows("セーブデータに書き込めない"));
   EXPECT_EQ(DBManager::Get("SELECT maturi_rest FROM User")[0]["maturi_rest"].Int(), 80);
   EXPECT_EQ(GrowthInfo::LoadUni().size(), 1U);
 

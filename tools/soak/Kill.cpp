@@ -111,7 +111,8 @@ constexpr Moment kMoments[] = {
      10ms},
     {"harvesting", Returning, [](GameWindow& game, const fs::path&) { Harvest(game); }, 2000ms},
     {"flush", Returning, [](GameWindow& game, const fs::path&) { OpenMenuUntil(game, kFlush); }, 60ms},
-    {"save after a flush", Returning, [](GameWindow& game, const fs::path&) { OpenMenuUntil(game, kLocalSave); }, 10ms},
+    {"save before a flush", Returning, [](GameWindow& game, const fs::path&) { OpenMenuUntil(game, kLocalSave); },
+     10ms},
     {"buying cans", Returning,
      [](GameWindow& game, const fs::path&) {
        ChoosePack(game);
@@ -157,7 +158,7 @@ void StartAgain(const KillSite& site) {
   }
   if (const int status = game.process.Finish(SIGTERM)) throw Error(fmt::format("the next run ended with {}", status));
   RequireNoError(game);
-  site.RequireSettledPurchases();
+  site.RequireSettled();
 }
 
 /// A midnight between seeding a player and playing would bring up the new day's dialogs.

@@ -48,6 +48,14 @@ std::vector<LoggedRequest> RequestsIn(std::string_view log, std::string_view com
   return requests;
 }
 
+int64_t HarvestsOnServer(const SqliteFile& server) { return server.Number("SELECT sum(count) FROM unis") - kSpecies; }
+
+/// The harvests that the game keeps for the server, which an older file has no table for yet.
+int64_t KeptHarvests(const SqliteFile& local) {
+  if (local.Number("SELECT count(*) FROM sqlite_schema WHERE name = 'PendingGain'") == 0) return 0;
+  return local.Number("SELECT coalesce(sum(count), 0) FROM PendingGain WHERE kind = 1");
+}
+
 void CheckRegistration(const SqliteFile& server, std::string_view log, std::set<std::string>& cutShort) {
   const int64_t players = server.Number("SELECT count(*) FROM players");
   const auto requests = RequestsIn(log, "top/register");
@@ -74,8 +82,7 @@ void CheckFlushes(const SqliteFile& server, std::string_view log, std::set<std::
     }
     if (flush.IsAnswered()) answered = sent;
   }
-  const Gains held{server.Number("SELECT count FROM holdings WHERE type = 'coin'"),
-                   server.Number("SELECT sum(count) FROM unis") - kSpecies};
+  const Gains held{server.Number("SELECT count FROM holdings WHERE type = 'coin'"), HarvestsOnServer(server)};
   Require(held == answered || held == sent,
           fmt::format("the server holds {} coin for {} harvests, but answered for {} and {}", held.coin, held.harvests,
                       answered.coin, answered.harvests));
@@ -97,6 +104,13 @@ void CheckMasterData(const SqliteFile& local, std::string_view log) {
   };
   check("BaseUni", "uni_version");
   check("BaseMaterial", "material_version");
+}
+
+/// Each of the seeded ripe sea urchins is at most in one place: on the field, kept for the server, or counted by it.
+void CheckHarvests(const SqliteFile& local, const SqliteFile& server) {
+  const int64_t ripe = local.Number("SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0");
+  Require(ripe + KeptHarvests(local) + HarvestsOnServer(server) <= kFieldSlots,
+          "a harvest is in two places at once: on the field, kept for the server, or counted by it");
 }
 
 void CheckField(const SqliteFile& local, int64_t savedAt) {
@@ -186,6 +200,8 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
     CheckFlushes(server, log, cutShort);
     CheckMasterData(local, log);
     CheckField(local, savedAt);
+    CheckHarvests(local, server);
+    harvestsOwed = HarvestsOnServer(server) + KeptHarvests(local);
     std::tie(purchases.taken, purchases.open) = CheckPurchases(server, copy, cutShort);
   } else if (!server.IsEmpty()) {
     CheckRegistration(server, log, cutShort);
@@ -199,9 +215,12 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
   return cutShort;
 }
 
-void KillSite::RequireSettledPurchases() const {
+void KillSite::RequireSettled() const {
   if (player != Player::Returning) return;
   const SqliteFile server(DataFolder() / "server/server.db");
+  Require(KeptHarvests(SqliteFile(DataFolder() / "marobel.db")) == 0, "the game still keeps harvests for the server");
+  Require(HarvestsOnServer(server) == harvestsOwed,
+          fmt::format("the server counts {} harvests for {}", HarvestsOnServer(server), harvestsOwed));
   std::set<std::string> ignored;
   const auto [taken, open] = CheckPurchases(server, DataFolder(), ignored);
   Require(open == 0, "the store still holds a purchase");

@@ -28,8 +28,9 @@ class KillSite {
   bool KnowsPlayer() const { return knowsPlayer; }
   /// The store still holds a transaction, as the last inspection found it.
   bool HasOpenPurchase() const { return purchases.open > 0; }
-  /// Throws unless each purchase that the store took is credited once, and the store holds none open.
-  void RequireSettledPurchases() const;
+  /// Throws unless each purchase that the store took is credited once, the store holds none open, and the server
+  /// counts the harvests that the game kept for it.
+  void RequireSettled() const;
 
  private:
   void SeedPlayer();
@@ -38,6 +39,7 @@ class KillSite {
   Player player;
   int64_t savedAt = 0;
   bool knowsPlayer = false;
+  int64_t harvestsOwed = 0;  ///< Those that the server counted, and those kept for it.
   struct {
     int64_t taken = 0;  ///< Charged by the store, whether or not the server has heard of it.
     int64_t open = 0;

@@ -1,6 +1,7 @@
 #include "Tour.h"
 #include "home/state/GrowthInfo.h"
 #include "support/FieldSteps.h"
+#include "support/LockedFile.h"
 
 namespace urchin::test {
 namespace {
@@ -51,6 +52,20 @@ TOUR(HomeHarvest) {
   Wait(2);
   Drag({140, -120}, {290, -250}, 14);
   Shot("home-festival");
+}
+
+TOUR(HomeUnwritableSave) {
+  StartWithField(*this, Player().WithEverything().WithCoin(12'480), RipeField());
+  TouchSlot(*this, 44);
+  {
+    const LockedFile other(DataFolder() / "marobel.db", LockedFile::Hold::Writing);
+    Tap("QuestButton");
+    Wait(1);
+    Shot("error-unwritable-save-in-play");
+    StopEngine();
+    Start();
+    Shot("error-unwritable-save-at-start");
+  }
 }
 
 TOUR(HomeCrowded) {

@@ -16,7 +16,12 @@
 namespace urchin {
 namespace {
 
-constexpr std::array<std::string_view, 4> kTables = {"User", "BaseUni", "BaseMaterial", "PendingUni"};
+constexpr std::array<std::string_view, 4> kPackagedTables = {"User", "BaseUni", "BaseMaterial", "PendingUni"};
+// The gains that the server has not heard of, kept for the next visit: kind 0 money (id 0), 1 sea urchins, 2
+// materials. Older copies of the file lack it.
+constexpr std::string_view kAddedTable = "PendingGain";
+constexpr std::string_view kAddTable =
+    "CREATE TABLE IF NOT EXISTS PendingGain (kind INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL)";
 
 struct Release {
   void operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -100,9 +105,27 @@ void Verify(sqlite3* connection, const std::filesystem::path& file) {
   try {
     const std::string verdict = Query(connection, "PRAGMA quick_check(1)").at(0)["quick_check"].Text();
     if (verdict != "ok") throw Error(verdict);
-    for (const std::string_view table : kTables) Query(connection, fmt::format("SELECT 1 FROM {} LIMIT 1", table));
+    for (const std::string_view table : kPackagedTables)
+      Query(connection, fmt::format("SELECT 1 FROM {} LIMIT 1", table));
   } catch (const Error& error) {
+    if (sqlite3_errcode(connection) == SQLITE_BUSY) {
+      throw UnwritableDatabase(fmt::format("{} is held by another program: {}", file.string(), error.what()));
+    }
     throw DamagedDatabase(fmt::format("{} is damaged: {}", file.string(), error.what()));
+  }
+}
+
+/// Writes and changes nothing, so that a file that cannot be written is found before the first save.
+void RequireWritable(sqlite3* connection, const std::filesystem::path& file) {
+  try {
+    Query(connection, "BEGIN IMMEDIATE");
+    Query(connection, kAddTable);
+    Query(connection, "INSERT INTO PendingGain VALUES (-1, 0, 0)");
+    Query(connection, "DELETE FROM PendingGain WHERE kind = -1");
+    Query(connection, "COMMIT");
+  } catch (const Error& error) {
+    sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw UnwritableDatabase(fmt::format("{} cannot be written: {}", file.string(), error.what()));
   }
 }
 
@@ -119,6 +142,7 @@ void DBManager::Init() {
   }
   Connection connection = Open(target);
   Verify(connection.get(), target);
+  RequireWritable(connection.get(), target);
   Database::Instance().connection = std::move(connection);
 }
 
@@ -134,7 +158,8 @@ std::vector<DataRow> DBManager::Get(std::string_view statement, const std::vecto
 }
 
 void DBManager::Truncate(std::string_view table) {
-  if (std::ranges::find(kTables, table) == kTables.end()) throw Error(fmt::format("unknown table \"{}\"", table));
+  if (std::ranges::find(kPackagedTables, table) == kPackagedTables.end() && table != kAddedTable)
+    throw Error(fmt::format("unknown table \"{}\"", table));
   Get(fmt::format("DELETE FROM {}", table));
 }
 

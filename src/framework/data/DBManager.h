@@ -14,19 +14,27 @@ class DamagedDatabase : public Error {
   using Error::Error;
 };
 
+/// The player's database file can be read but not written, as with a full disk, a read-only file or another program
+/// that holds it locked.
+class UnwritableDatabase : public Error {
+ public:
+  using Error::Error;
+};
+
 /// The only door to the local database. Values are always bound, never written into a statement; a statement that
 /// fails throws.
 class DBManager {
  public:
   static constexpr std::string_view dbname = "marobel.db";
 
-  /// Opens the player's copy, making it from the packaged file at the first start. Throws DamagedDatabase. Without a
-  /// usable file every statement only logs an error, and queries find nothing.
+  /// Opens the player's copy, making it from the packaged file at the first start, and adds the tables that an older
+  /// copy lacks. Throws DamagedDatabase or UnwritableDatabase. Without a usable file every statement only logs an
+  /// error, and queries find nothing.
   static void Init();
 
   static void Set(std::string_view statement, const std::vector<SqlValue>& values = {});
   static std::vector<DataRow> Get(std::string_view statement, const std::vector<SqlValue>& values = {});
-  /// Throws for a name that is none of the four tables.
+  /// Throws for a name that is none of the tables.
   static void Truncate(std::string_view table);
 
   static void BeginTransaction();

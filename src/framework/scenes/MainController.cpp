@@ -10,6 +10,7 @@
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
+#include "home/state/GrowthInfo.h"
 
 namespace urchin {
 
@@ -40,7 +41,13 @@ void MainController::OnStart() {
     Node& panel = Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
     panel.Find<Text>("Content/File").SetText((Engine::Instance().DataFolder() / DBManager::dbname).string());
     return;
+  } catch (const UnwritableDatabase& error) {
+    // Nothing of this visit could be kept.
+    LogError(error.what());
+    SocialInfo::Instance().ShowUnwritableSave();
+    return;
   }
+  GrowthInfo::Instance().LoadGains();
   PageManager::Instance().ChangeScene("Title", Cover::Black);
 }
 

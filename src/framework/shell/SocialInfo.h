@@ -56,6 +56,8 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   bool IsSending() const { return isConnecting || !waiting.empty(); }
   /// An error dialog or the maintenance panel is waiting for the player.
   bool IsShowingError() const;
+  /// The panel that tells that the save data cannot be written. It stays, and keeps the game from the title.
+  void ShowUnwritableSave();
   /// On every terminal error: `p` is shown, `c` is destroyed and `errorEvent` runs, each if given.
   void SetErrorEvent(Ref<Node> _p, Ref<Node> _c, Action _errorEvent);
 

@@ -211,6 +211,8 @@ void SocialInfo::SetMaintenance(const std::string& body) {
                          Callback(this, &SocialInfo::OnClickMaintenanceButton));
 }
 
+void SocialInfo::ShowUnwritableSave() { NoteError(Instantiate(PrefabManager::UnwritableSave(), *alertCanvas)); }
+
 void SocialInfo::OnClickMaintenanceButton() {
   maintenance->Destroy();
   PageManager::Instance().ReturnToTitle();

@@ -111,7 +111,7 @@ void GrowthController::Initialize() {
 /// The scene can also end without a flush, on the way to the title. Its gains then stay pending for the next visit.
 void GrowthController::Remove() {
   GrowthInfo& growth = GrowthInfo::Instance();
-  Guarded("the local save", [&] { growth.SaveLocally(); });
+  growth.SaveLocally();
   growth.enabled = false;
 }
 

@@ -74,7 +74,7 @@ void GrowthStage::OnUpdate() {
   const bool isDue = counter == 0;
   counter = (counter + 1) % kFramesToAStep;
   GrowthInfo& growth = GrowthInfo::Instance();
-  if (!isDue || !growth.enabled || Engine::Instance().IsPaused()) return;
+  if (!isDue || !growth.enabled || growth.cannotSave || Engine::Instance().IsPaused()) return;
   if (UpdateStage() && !std::exchange(growth.isActive, true)) ExecuteWorkingOfGod();
 }
 
@@ -118,9 +118,8 @@ void GrowthStage::ExecuteWorkingOfGod() {
     if (random.Range(0, kDefeatOdds) == 1) dlist.push_back(random.Range(0, kGodHoldingKinds));
   }
   if (dlist.empty()) return;
-  SendWorkingOfGod(dlist);
   // Or the next start would replay the same hours of work.
-  GrowthInfo::Instance().SaveLocally();
+  if (GrowthInfo::Instance().SaveLocally()) SendWorkingOfGod(dlist);
 }
 
 void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {

@@ -151,7 +151,11 @@ void UniStage::ShowAd() {
   shell.ShowVideoAd(Callback(this, &UniStage::ShowedAd), ResumeField);
 }
 
-void UniStage::ShowedAd() { AskWhileStopped("user/add_coin", {}, Callback(this, &UniStage::OnSuccessShowedAd)); }
+void UniStage::ShowedAd() {
+  // The sea urchin leaves the saved field only once paid, so a save must still be possible then.
+  if (!GrowthInfo::Instance().SaveLocally()) return;
+  AskWhileStopped("user/add_coin", {}, Callback(this, &UniStage::OnSuccessShowedAd));
+}
 
 void UniStage::OnSuccessShowedAd(const JsonValue& result) {
   SocialInfo& shell = SocialInfo::Instance();

@@ -35,8 +35,8 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void CallMaturi(const JsonValue& godsData) const { callMaturi(godsData); }
   void CallKami() const { callKami(); }
 
-  // These send the pending gains (GrowthInfoFlush.cpp). While a request is undecided its gains travel with it, so
-  // that no other request can send them again; they are pending once more if it fails.
+  // These send the pending gains (GrowthInfoFlush.cpp), after a local save. While a request is undecided its gains
+  // travel with it, so that no other request can send them again; they are pending once more if it fails.
   void SendUserInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
   /// Also asks whether a god was won. It waits for a free road.
   void ExecuteGetGods(Delegate<const JsonValue&> onComplete, bool otohime, Action onAbort = {});
@@ -55,8 +55,12 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   /// Reads back the field's clock and timers.
   void LoadUser();
   static std::vector<PendingUni> LoadUni();
-  /// Writes the timers and the field, all or nothing. Does nothing unless the field is running.
-  void SaveLocally() const;
+  /// Adds the gains that an earlier run could not send. Once at the start.
+  void LoadGains();
+  /// Writes the pending gains and, while the field runs, the field and its timers, all or nothing. A save that fails
+  /// stops the game for good with a word to the player, since what the server pays for from now on would be offered
+  /// again at the next start. Returns whether it succeeded.
+  bool SaveLocally();
   /// Saves locally at once, and flushes as soon as the road is free.
   void SaveInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
 
@@ -73,6 +77,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   bool isActive = false;       ///< Field time is live, not being replayed.
   bool isMaturi = false;       ///< A festival runs.
   bool reachedUni = false;     ///< Some species has harvests enough for its next level.
+  bool cannotSave = false;     ///< A local save has failed: the field stands, and no gains are sent.
   bool isExistBoss = false;
   bool isExistGods = false;
 
@@ -138,6 +143,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
  private:
   void SaveUser() const;
   void SaveUni() const;
+  void SaveGains() const;
 };
 
 }  // namespace urchin

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Numbers.h"
 #include "framework/shell/SocialInfo.h"
 #include "home/state/GrowthInfo.h"
@@ -48,25 +49,32 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   args.Set("add_unis", GainsText(gains->unis));
   args.Set("add_materials", GainsText(gains->materials));
 
+  // A listener has shown the indicator. Without one the save is the game's own, and an indicator that shows meanwhile
+  // belongs to someone else.
   const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
+  SocialInfo& shell = SocialInfo::Instance();
+  // First out of the saved field and the saved gains, or the next start would offer what the server pays for now.
+  if (!growth.SaveLocally()) {
+    PutBack(*gains);
+    if (hadListener) shell.StopLoading();
+    Engine::Instance().Post(std::move(onAbort));
+    return;
+  }
   ReplyAction onSuccess = [gains, hadListener,
                            onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
     GrowthInfo::Instance().sendingCoin -= gains->coin;
     *gains = {};  // The server has them now, whatever the caller makes of the reply.
     // The money of the reply was taken while these were still on their way.
     SocialInfo::Instance().TakeCoin(result);
-    // An older save still holds what was just paid for.
-    Guarded("the local save", [] { GrowthInfo::Instance().SaveLocally(); });
     if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
     onCompleteSendUserInfo(result);
   };
   Action putBack = [gains, onAbort = std::move(onAbort)] {
     PutBack(*gains);
+    // Kept for the next run too, which may be the only one to reach the server.
+    GrowthInfo::Instance().SaveLocally();
     onAbort();
   };
-  // A listener has shown the indicator. Without one the save is the game's own, and an indicator that shows meanwhile
-  // belongs to someone else.
-  SocialInfo& shell = SocialInfo::Instance();
   if (hadListener) {
     shell.Service(std::move(command), std::move(args), std::move(onSuccess), std::move(putBack));
   } else {
@@ -87,10 +95,11 @@ void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onA
 }
 
 void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
+  // Now, since the road may stay busy until the window has gone.
+  SaveLocally();
   SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), onAbort = std::move(onAbort)] {
     Instance().SendUserInfo(onComplete, onAbort);
   });
-  SaveLocally();
 }
 
 int GrowthInfo::UnheardCoin() const { return Saturate<int>(int64_t{addCoin} + sendingCoin); }

@@ -19,6 +19,9 @@ constexpr auto kUniColumns = std::to_array<std::string_view>(
 constexpr auto kMaterialColumns =
     std::to_array<std::string_view>({"material_id", "name", "rare", "description", "filename", "is_enabled", "stage"});
 constexpr auto kPendingColumns = std::to_array<std::string_view>({"id", "num", "level", "rest", "kind"});
+constexpr auto kGainColumns = std::to_array<std::string_view>({"kind", "id", "count"});
+
+enum GainKind { kMoney, kUniGain, kMaterialGain };
 
 /// Empties the table and fills it with `values`, row after row.
 void Replace(std::string_view table, Columns columns, const std::vector<SqlValue>& values) {
@@ -113,12 +116,33 @@ std::vector<PendingUni> GrowthInfo::LoadUni() {
   return saved;
 }
 
-void GrowthInfo::SaveLocally() const {
-  if (!enabled) return;
-  Transaction transaction;
-  SaveUser();
-  SaveUni();
-  transaction.Commit();
+void GrowthInfo::LoadGains() {
+  for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain")) {
+    const int id = row["id"].Int();
+    const int count = row["count"].Int();
+    if (row["kind"].Int() == kMoney) addCoin = Saturate<int>(int64_t{addCoin} + count);
+    if (row["kind"].Int() == kUniGain) uniAdd[id] += count;
+    if (row["kind"].Int() == kMaterialGain) materialAdd[id] += count;
+  }
+}
+
+bool GrowthInfo::SaveLocally() {
+  if (cannotSave) return false;
+  try {
+    Transaction transaction;
+    if (enabled) {
+      SaveUser();
+      SaveUni();
+    }
+    SaveGains();
+    transaction.Commit();
+    return true;
+  } catch (const Error& error) {
+    LogError(fmt::format("The local save failed: {}", error.what()));
+  }
+  cannotSave = true;
+  SocialInfo::Instance().ShowUnwritableSave();
+  return false;
 }
 
 void GrowthInfo::SaveUser() const {
@@ -141,6 +165,18 @@ void GrowthInfo::SaveUni() const {
     values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
   }
   Replace("PendingUni", kPendingColumns, values);
+}
+
+void GrowthInfo::SaveGains() const {
+  std::vector<SqlValue> values;
+  if (addCoin > 0) values.insert(values.end(), {kMoney, 0, addCoin});
+  for (const auto& [id, count] : uniAdd) {
+    if (count > 0) values.insert(values.end(), {kUniGain, id, count});
+  }
+  for (const auto& [id, count] : materialAdd) {
+    if (count > 0) values.insert(values.end(), {kMaterialGain, id, count});
+  }
+  Replace("PendingGain", kGainColumns, values);
 }
 
 }  // namespace urchin
