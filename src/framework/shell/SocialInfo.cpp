@@ -33,6 +33,7 @@ void SocialInfo::Bind(Binder<SocialInfo>& bind) {
       .Field("loadingCanvas", &SocialInfo::loadingCanvas)
       .Field("alertCanvas", &SocialInfo::alertCanvas)
       .Field("loadingPrefab", &SocialInfo::loadingPrefab)
+      .Field("unwritableSavePrefab", &SocialInfo::unwritableSavePrefab)
       .Field("adManager", &SocialInfo::adManager)
       .Field("menuAdBanner", &SocialInfo::menuAdBanner)
       .Optional("demoText", &SocialInfo::demoText);

@@ -162,6 +162,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   void NoteError(Node& notice);
 
   Prefab loadingPrefab;
+  Prefab unwritableSavePrefab;  ///< Shown when the save data cannot be written, at start or in play.
   Ref<Node> loading;
   Ref<Text> demoText;
   Ref<AdManager> adManager;

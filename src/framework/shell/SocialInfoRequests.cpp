@@ -211,7 +211,7 @@ void SocialInfo::SetMaintenance(const std::string& body) {
                          Callback(this, &SocialInfo::OnClickMaintenanceButton));
 }
 
-void SocialInfo::ShowUnwritableSave() { NoteError(Instantiate(PrefabManager::UnwritableSave(), *alertCanvas)); }
+void SocialInfo::ShowUnwritableSave() { NoteError(Instantiate(unwritableSavePrefab, *alertCanvas)); }
 
 void SocialInfo::OnClickMaintenanceButton() {
   maintenance->Destroy();

@@ -190,7 +190,6 @@ class PrefabManager : public SceneSingleton<PrefabManager> {
   static Prefab StarAnimatin() { return LoadPrefab("Prefabs/Etc/StarAnimation"); }
   static Prefab RareStarIcon() { return LoadPrefab("Prefabs/Etc/RareStarIcon"); }
   static Prefab Maintenance() { return LoadPrefab("Prefabs/Etc/Maintenance"); }
-  static Prefab UnwritableSave() { return LoadPrefab("Prefabs/Etc/UnwritableSave"); }
 
   // Sound effects.
   static Sound SeButton() { return LoadSound("Sounds/SE/Button"); }
