@@ -38,8 +38,41 @@ TEST_F(InputTest, TheFrontLayerTakesTheClickAndAReleaseElsewhereIsNone) {
   TapAt({});
   Drag({}, {150, 0});
   front.SetActive(false);
+  Wait(0.4f);  // Sooner, the tap would be the second click of a double click.
   TapAt({});
   EXPECT_EQ(Journal::Take(), "front back");
+}
+
+TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
+  Node& front = Build(R"x(<Node size="100"><Canvas order="5"/><Probe/><Button onClick="Probe.Note(front)"/></Node>)x");
+  Build(R"x(<Node size="400"><Probe/><Button onClick="Probe.Note(back)"/></Node>)x");
+  Build(R"x(<Node pos="250 0" size="100"><Probe/><Button onClick="Probe.Note(side)"/></Node>)x");
+  const auto click = [](Vec2 point, int64_t at) {
+    Input::Instance().MoveTo(Engine::Instance().GetWindow().ToWindow(point));
+    Input::Instance().Press(at);
+    Input::Instance().Release(at);
+  };
+  front.SetActive(false);
+  TapAt({});
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "back back");
+
+  // What comes under the finger between the two clicks does not get the second, wherever it is in its frame.
+  const int64_t start = Engine::Instance().Elapsed();
+  click({}, start);
+  Step();
+  front.SetActive(true);
+  Step(30);
+  click({4, 4}, start + 300 * kTicksPerMillisecond);
+  click({250, 0}, start + 310 * kTicksPerMillisecond);
+  Step();
+  EXPECT_EQ(Journal::Take(), "back side");
+
+  // At a person's pace, the second click takes what is there by then.
+  click({}, Engine::Instance().Elapsed());
+  click({}, Engine::Instance().Elapsed() + 450 * kTicksPerMillisecond);
+  Step();
+  EXPECT_EQ(Journal::Take(), "front front");
 }
 
 TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RawImage.h"
 #include "framework/shell/SocialConfig.h"
+#include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 
 namespace urchin {
@@ -16,8 +18,12 @@ void QlButton::SetBrightness(float _brightness) { node().Get<RawImage>().color =
 
 void QlButton::OnPointerClick() {
   if (SocialConfig::Instance().isClicked || !interactable) return;
+  const SocialInfo& road = SocialInfo::Instance();
+  if (!road.HasEnded(awaited, Input::Instance().Finger().time, kDoubleClickTime)) return;
+  const uint64_t posted = road.PostCount();
   SocialConfig::Instance().isClicked = true;
   DelayEvent();
+  if (road.PostCount() != posted) awaited = road.PostCount();
   SocialSound::Instance().PlaySe("button");
 }
 
