@@ -57,22 +57,18 @@ TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
   TapAt({});
   EXPECT_EQ(Journal::Take(), "back back");
 
-  // What comes under the finger between the two clicks does not get the second, wherever it is in its frame.
+  // What has come under the finger since the first click takes no second click at that place, by when the clicks
+  // happened rather than by the frame that handles them; a click elsewhere, or at a person's pace, goes through.
   const int64_t start = Engine::Instance().Elapsed();
   click({}, start);
   Step();
   front.SetActive(true);
   Step(30);
   click({4, 4}, start + 300 * kTicksPerMillisecond);
-  click({250, 0}, start + 310 * kTicksPerMillisecond);
+  click({}, start + 450 * kTicksPerMillisecond);
+  click({250, 0}, start + 500 * kTicksPerMillisecond);
   Step();
-  EXPECT_EQ(Journal::Take(), "back side");
-
-  // At a person's pace, the second click takes what is there by then.
-  click({}, Engine::Instance().Elapsed());
-  click({}, Engine::Instance().Elapsed() + 450 * kTicksPerMillisecond);
-  Step();
-  EXPECT_EQ(Journal::Take(), "front front");
+  EXPECT_EQ(Journal::Take(), "back front side");
 }
 
 TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {
