@@ -23,8 +23,8 @@ std::atomic<bool> isLeaving = false;
 
 Vec2 Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-/// When the event happened, on the engine's clock. Events wait for the next frame, and a long frame must not make
-/// two quick clicks look far apart, nor two slow ones close together.
+/// When SDL took the event in, on the engine's clock, which times double clicks. SDL 2 stamps an event as it reads
+/// it from the system, at the poll before a frame, so a click made during a long frame counts from the next poll.
 int64_t TimeOf(const SDL_Event& event, const Engine& engine) {
   const Uint32 age = SDL_GetTicks() - event.common.timestamp;
   return engine.Elapsed() - int64_t{age} * kTicksPerMillisecond;
