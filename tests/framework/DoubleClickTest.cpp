@@ -143,6 +143,9 @@ Outcome Play(const Place& place, std::optional<int> framesApart) {
 
 using DoubleClickTest = ::testing::TestWithParam<Place>;
 
+// Two clicks up to 12 frames (200 ms) apart leave the same scene, screen and requests as one click. Before clicks
+// were taken so, the god store's second click called a god, the lowest boss row's started a battle, a hire was paid
+// twice, and cards, pickers, news and help pages opened under the pointer.
 TEST_P(DoubleClickTest, ActsAsOneClick) {
   const Outcome once = Play(GetParam(), std::nullopt);
   for (const int framesApart : {0, 1, 2, 6, 12}) {
