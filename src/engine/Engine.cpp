@@ -114,6 +114,7 @@ double Engine::Time() const { return static_cast<double>(services->time) / kTick
 float Engine::DeltaTime() const { return static_cast<float>(services->deltaTime) / kTicksPerSecond; }
 int64_t Engine::FrameCount() const { return services->frameCount; }
 DateTime Engine::Now() const { return services->options.clock->Now(); }
+int64_t Engine::Elapsed() const { return services->options.clock->Elapsed(); }
 Vec2 Engine::ScreenSize() const { return kCanvasSize * services->window.PixelsPerUnit(); }
 Window& Engine::GetWindow() { return services->window; }
 Settings& Engine::GetSettings() { return services->settings; }

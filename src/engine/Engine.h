@@ -53,6 +53,8 @@ class Engine {
   int64_t FrameCount() const;
   /// The device's local time.
   DateTime Now() const;
+  /// Ticks of the clock, which runs on while the game is paused; what the player does is timed by it.
+  int64_t Elapsed() const;
 
   /// The size in pixels of the letterboxed picture, which is all of the screen that the game knows.
   Vec2 ScreenSize() const;

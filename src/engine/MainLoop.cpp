@@ -23,6 +23,13 @@ std::atomic<bool> isLeaving = false;
 
 Vec2 Point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
+/// When SDL took the event in, on the engine's clock, which times double clicks. SDL 2 stamps an event as it reads
+/// it from the system, at the poll before a frame, so a click made during a long frame counts from the next poll.
+int64_t TimeOf(const SDL_Event& event, const Engine& engine) {
+  const Uint32 age = SDL_GetTicks() - event.common.timestamp;
+  return engine.Elapsed() - int64_t{age} * kTicksPerMillisecond;
+}
+
 void HandleKey(const SDL_Keysym& key, Input& input) {
   if (key.sym == SDLK_BACKSPACE) input.PressKey(Key::Backspace);
   if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) input.PressKey(Key::Enter);
@@ -43,7 +50,7 @@ void HandleEvent(const SDL_Event& event, Engine& engine) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       input.MoveTo(Point(event.button.x, event.button.y));
-      event.type == SDL_MOUSEBUTTONDOWN ? input.Press() : input.Release();
+      event.type == SDL_MOUSEBUTTONDOWN ? input.Press(TimeOf(event, engine)) : input.Release(TimeOf(event, engine));
       break;
     case SDL_KEYDOWN: HandleKey(event.key.keysym, input); break;
     case SDL_TEXTINPUT: input.Type(event.text.text); break;

@@ -38,8 +38,37 @@ TEST_F(InputTest, TheFrontLayerTakesTheClickAndAReleaseElsewhereIsNone) {
   TapAt({});
   Drag({}, {150, 0});
   front.SetActive(false);
+  Wait(0.4f);  // Sooner, the tap would be the second click of a double click.
   TapAt({});
   EXPECT_EQ(Journal::Take(), "front back");
+}
+
+TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
+  Node& front = Build(R"x(<Node size="100"><Canvas order="5"/><Probe/><Button onClick="Probe.Note(front)"/></Node>)x");
+  Build(R"x(<Node size="400"><Probe/><Button onClick="Probe.Note(back)"/></Node>)x");
+  Build(R"x(<Node pos="250 0" size="100"><Probe/><Button onClick="Probe.Note(side)"/></Node>)x");
+  const auto click = [](Vec2 point, int64_t at) {
+    Input::Instance().MoveTo(Engine::Instance().GetWindow().ToWindow(point));
+    Input::Instance().Press(at);
+    Input::Instance().Release(at);
+  };
+  front.SetActive(false);
+  TapAt({});
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "back back");
+
+  // What has come under the finger since the first click takes no second click at that place, by when the clicks
+  // happened rather than by the frame that handles them; a click elsewhere, or at a person's pace, goes through.
+  const int64_t start = Engine::Instance().Elapsed();
+  click({}, start);
+  Step();
+  front.SetActive(true);
+  Step(30);
+  click({4, 4}, start + 300 * kTicksPerMillisecond);
+  click({}, start + 450 * kTicksPerMillisecond);
+  click({250, 0}, start + 500 * kTicksPerMillisecond);
+  Step();
+  EXPECT_EQ(Journal::Take(), "back front side");
 }
 
 TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {

@@ -21,6 +21,7 @@ TEST_F(UtilTest, ButtonsAreReboundWhileListenersAddUp) {
   Node& area = Build(R"(<Node name="Area" size="100"/>)");
   Util::AddEventListener(area, PointerEvent::Down, [&] { heard += "down "; });
   Util::AddEventListener(area, PointerEvent::Click, [&] { heard += "click "; });
+  Wait(0.4f);  // Sooner, the area would be new under the second click of a double click.
   TapAt({});
   Util::RemoveEventListener(area);
   TapAt({});

@@ -80,12 +80,18 @@ void Input::MoveTo(Vec2 windowPoint) {
   queue.emplace_back([this, windowPoint] { OnMove(Engine::Instance().GetWindow().ToCanvas(windowPoint)); });
 }
 
-void Input::Press() {
-  queue.emplace_back([this] { OnPress(); });
+void Input::Press(std::optional<int64_t> at) {
+  queue.emplace_back([this, at] {
+    pointer.time = at.value_or(Engine::Instance().Elapsed());
+    OnPress();
+  });
 }
 
-void Input::Release() {
-  queue.emplace_back([this] { OnRelease(true); });
+void Input::Release(std::optional<int64_t> at) {
+  queue.emplace_back([this, at] {
+    pointer.time = at.value_or(Engine::Instance().Elapsed());
+    OnRelease(true);
+  });
 }
 
 void Input::Scroll(float notches) {
@@ -170,6 +176,9 @@ void Input::OnPress() {
   Node* target = HitTest(pointer.position);
   pressed = NearestHandling(target, PointerEvent::Down);
   clickable = NearestHandling(target, PointerEvent::Click);
+  // What has come under the finger since the first click of a double click, such as the page that it opened, is
+  // not what the player aimed at.
+  if (IsSecondClick() && clickable != lastClick->target) clickable = nullptr;
   draggable = NearestHandling(target, PointerEvent::Drag);
   Hover(target);
   Send(pressed, PointerEvent::Down);
@@ -179,9 +188,17 @@ void Input::OnRelease(bool mayClick) {
   if (!std::exchange(pointer.isDown, false)) return;
   const bool isClick = mayClick && clickable == NearestHandling(HitTest(pointer.position), PointerEvent::Click);
   Send(pressed, PointerEvent::Up);
-  if (isClick) Send(clickable, PointerEvent::Click);
+  if (isClick) {
+    lastClick = {pointer.time, pointer.position, clickable};
+    Send(clickable, PointerEvent::Click);
+  }
   if (std::exchange(isDragging, false)) Send(draggable, PointerEvent::EndDrag);
   Hover(nullptr);
+}
+
+bool Input::IsSecondClick() const {
+  return lastClick && pointer.time - lastClick->time < kDoubleClickTime &&
+         (pointer.position - lastClick->position).Length() <= kDragThreshold;
 }
 
 void Input::Hover(Node* target) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace urchin {
@@ -11,6 +13,10 @@ namespace urchin {
 class InputField;
 
 enum class Key { Backspace, Enter };
+
+/// Two clicks at one place within this are a double click, which the game takes as one click. A desktop's own
+/// setting is mostly 400 to 500 ms; this must stay short of a deliberate second click half a second later.
+inline constexpr int64_t kDoubleClickTime = 400 * kTicksPerMillisecond;
 
 /// Queues what the player does and turns it into pointer events at the start of each frame.
 class Input {
@@ -20,8 +26,9 @@ class Input {
 
   /// In the window's coordinates.
   void MoveTo(Vec2 windowPoint);
-  void Press();
-  void Release();
+  /// `at` is when it happened, in ticks of Engine::Elapsed; by default the frame that handles it.
+  void Press(std::optional<int64_t> at = {});
+  void Release(std::optional<int64_t> at = {});
   void Scroll(float notches);
   void Type(std::string text);
   /// The text that an input method is still composing.
@@ -43,6 +50,8 @@ class Input {
   void OnMove(Vec2 point);
   void OnPress();
   void OnRelease(bool mayClick);
+  /// The press is the second click of a double click.
+  bool IsSecondClick() const;
   void Hover(Node* target);
   void Send(const Ref<Node>& target, PointerEvent event) const;
 
@@ -54,6 +63,12 @@ class Input {
   Ref<Node> draggable;
   bool isDragging = false;
   Ref<InputField> focused;
+  struct Click {
+    int64_t time = 0;
+    Vec2 position;
+    Ref<Node> target;
+  };
+  std::optional<Click> lastClick;
 };
 
 }  // namespace urchin

@@ -14,6 +14,7 @@ struct Pointer {
   Vec2 delta;        ///< The last movement.
   float scroll = 0;  ///< Notches of the wheel, positive away from the player.
   bool isDown = false;
+  int64_t time = 0;  ///< When it last went down or up, in ticks of Engine::Elapsed.
 
   /// In pixels from the bottom left of the screen (see Engine::ScreenSize).
   Vec2 ScreenPosition() const;

@@ -110,6 +110,7 @@ void SocialInfo::WhenRoadIsFree(Action send) {
 void SocialInfo::Post(Request next) {
   request = std::move(next);
   isConnecting = true;
+  ++postCount;
   if (request.timeout) timeOutCounter = StartRoutine(TimeOutCounter());
   net->Service(request.commandTemp, request.argsTemp, Callback(this, &SocialInfo::OnSuccessServiceFilter),
                Callback(this, &SocialInfo::OnFaultServiceFilter));
@@ -117,8 +118,14 @@ void SocialInfo::Post(Request next) {
 
 SocialInfo::Request SocialInfo::Release() {
   isConnecting = false;
+  ++endCount;
+  endedAt = Engine::Instance().Elapsed();
   timeOutCounter.Stop();
   return std::exchange(request, {});
+}
+
+bool SocialInfo::HasEnded(uint64_t count, int64_t time, int64_t span) const {
+  return count == 0 || (endCount >= count && time - endedAt >= span);
 }
 
 Routine SocialInfo::TimeOutCounter() {

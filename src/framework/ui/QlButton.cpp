@@ -3,7 +3,9 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "framework/shell/SocialConfig.h"
+#include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 
 namespace urchin {
@@ -20,8 +22,12 @@ void QlButton::SetBrightness(float _brightness) {
 
 void QlButton::OnPointerClick() {
   if (SocialConfig::Instance().isClicked || !interactable) return;
+  const SocialInfo& road = SocialInfo::Instance();
+  if (!road.HasEnded(awaited, Input::Instance().Finger().time, kDoubleClickTime)) return;
+  const uint64_t posted = road.PostCount();
   SocialConfig::Instance().isClicked = true;
   DelayEvent();
+  if (road.PostCount() != posted) awaited = road.PostCount();
   SocialSound::Instance().PlaySe("button");
 }
 

@@ -4,7 +4,9 @@
 
 namespace urchin {
 
-/// The game's button: it makes the click sound, and ignores clicks raised while any button's handlers run.
+/// The game's button: it makes the click sound, and ignores clicks raised while any button's handlers run. One whose
+/// click sent a request, which may spend or give something, takes no click until the reply has come and a double
+/// click's time has passed since, so that a double click does what one click does.
 class QlButton : public Button {
  public:
   static void Bind(Binder<QlButton>& bind);
@@ -16,6 +18,9 @@ class QlButton : public Button {
  private:
   void OnPointerClick() override;
   void DelayEvent();
+
+  /// The request count that its last click that sent one reached.
+  uint64_t awaited = 0;
 };
 
 }  // namespace urchin

@@ -1,0 +1,175 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+#include "support/Raid.h"
+
+namespace urchin::test {
+namespace {
+
+/// A button somewhere in the game, and the way to it from a fresh start.
+struct Place {
+  std::string name;
+  std::function<void(Driver&)> reach;
+  /// A path, "Path#2/Child" for the child of the third node of a path, or "=caption" for the button of a caption.
+  std::string button;
+  /// From the button's centre: the boss rows are clicked low, where the chooser's start button comes.
+  Vec2 offset;
+  friend void PrintTo(const Place& place, std::ostream* out) { *out << place.button; }
+};
+
+Node& Target(const Driver& game, const std::string& path) {
+  if (path.starts_with('=')) {
+    std::vector<Node*> captions = Driver::ActiveNodes();
+    std::erase_if(captions, [&](const Node* node) {
+      return !node->TryGet<Text>() || node->Get<Text>().GetText() != path.substr(1) || !Driver::Visible(*node);
+    });
+    if (captions.empty()) throw DriverError("no caption " + path);
+    return *captions.back();
+  }
+  const size_t hash = path.find('#');
+  if (hash == std::string::npos) return game.Find(path);
+  const size_t slash = path.find('/', hash);
+  Node& node = *game.FindAll(path.substr(0, hash)).at(std::stoul(path.substr(hash + 1, slash - hash - 1)));
+  return slash == std::string::npos ? node : node.Find(path.substr(slash + 1));
+}
+
+PlayerSeed Someone() {
+  PlayerSeed player = Player().WithCoin(100'000).WithMoney(5'000).WithGods(1).WithGods(0).WithPresents(2);
+  for (const int id : {1, 2, 3, 4, 5}) player.WithUni(id);
+  return player.WithAura(1).WithItem(1).WithSummon(1).WithMaterial(1).WithNotes(2).WithDeck(1, {1, 2, 3, 4, 5}, {1},
+                                                                                            {1});
+}
+
+/// The first tap opens a home menu.
+std::function<void(Driver&)> Home(std::vector<std::string> taps = {}, PlayerSeed player = Someone()) {
+  return [taps = std::move(taps), player = std::move(player)](Driver& game) {
+    game.StartAtHome(player);
+    for (size_t i = 0; i < taps.size(); ++i) i == 0 ? OpenHomeMenu(game, taps[i]) : game.Tap(Target(game, taps[i]));
+  };
+}
+
+std::function<void(Driver&)> In(std::string scene, std::vector<std::string> taps = {}, PlayerSeed player = Someone()) {
+  return [scene = std::move(scene), taps = std::move(taps), player = std::move(player)](Driver& game) {
+    game.StartInScene(player, scene);
+    for (const std::string& tap : taps) game.Tap(Target(game, tap));
+  };
+}
+
+std::vector<Place> Places() {
+  std::vector<Place> places;
+  for (const char* button : {"PresentButton", "UniButton", "GodButton", "ExButton", "SummonButton", "QuestButton",
+                             "ShopButton", "HeavenButton", "BossButton"}) {
+    places.push_back({fmt::format("Home{}", button), Home(), fmt::format("Display/{}", button)});
+  }
+  places.push_back({"GodEntrust", Home({"GodButton"}), "EntrustButton"});
+  places.push_back({"GodStore", Home({"GodButton"}), "GodsButton"});
+  places.push_back({"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"});
+  places.push_back({"GodCall", Home({"GodButton", "GodsButton"}), "CallButton"});
+  places.push_back({"ExUpgrade", Home({"ExButton", "UpgradeButton"}), "ExecuteButton"});
+  places.push_back({"PresentTake", Home({"PresentButton"}), "GetButton#0"});
+  places.push_back({"PresentTakeAll", Home({"PresentButton"}), "GetsButton"});
+  for (const char* button : {"DeckButton", "TrainingButton", "EquipmentButton", "BookButton", "ItemBookButton"}) {
+    places.push_back({fmt::format("Uni{}", button), Home({"UniButton"}, Player().WithEverything()), button});
+  }
+  places.push_back({"UniLevelUp", Home({"UniButton", "TrainingButton", "UniTrainingList#0"}, Player().WithEverything()),
+                    "LevelUpButton"});
+  for (const char* button : {"ShareButton", "LabButton", "ShopButton", "TradeButton"}) {
+    places.push_back({fmt::format("Heaven{}", button), In("Heaven"), button});
+  }
+  for (const char* button : {"NewsButton", "HelpButton", "StaffButton", "SoundOffButton"}) {
+    places.push_back({fmt::format("Lab{}", button), In("Heaven", {"LabButton"}), fmt::format("LabPage/{}", button)});
+  }
+  for (const char* button : {"ItemShopButton", "GachaButton", "PaymentButton"}) {
+    places.push_back({fmt::format("Shop{}", button), In("Heaven", {"ShopButton"}), button});
+  }
+  places.push_back({"GachaDraw", In("Heaven", {"ShopButton", "GachaButton"}), "GachaButton"});
+  places.push_back({"ItemBuy", In("Heaven", {"ShopButton", "ItemShopButton", "ShopItemShopList#1/Button"}), "=はい"});
+  places.push_back({"Trade", In("Heaven", {"TradeButton", "TradeList#0/Button"}), "=はい"});
+  // The rows that the list shows when it opens, the lowest over the place of the chooser's start button.
+  for (int row = 1; row <= 5; ++row) {
+    places.push_back({fmt::format("BossRow{}", row),
+                      In("Boss", {}, Someone().WithBossesBeaten(2)),
+                      fmt::format("BossTopList#{}", row),
+                      {0, -40}});
+  }
+  places.push_back({"BossStart", In("Boss", {"BossTopList#1"}, Someone().WithBossesBeaten(2)), "TryButton"});
+  return places;
+}
+
+/// What a click led to: the scene, what the screen shows and the requests sent.
+struct Outcome {
+  std::string scene;
+  std::vector<std::string> texts;
+  std::vector<std::string> commands;
+  bool operator==(const Outcome&) const = default;
+  friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << fmt::format("in {}, requests [{}], showing [{}]", outcome.scene, fmt::join(outcome.commands, " "),
+                        fmt::join(outcome.texts, " | "));
+  }
+};
+
+/// As a mouse clicks: down and up in one frame.
+void Click(Vec2 point) {
+  Input& input = Input::Instance();
+  input.MoveTo(Engine::Instance().GetWindow().ToWindow(point));
+  input.Press();
+  input.Release();
+}
+
+/// Clicks once, or twice with that many frames between, and lets the game run as long in either case. Each time is a
+/// new game in a new data folder.
+Outcome Play(const Place& place, std::optional<int> framesApart) {
+  constexpr int kLongestGap = 12;
+  Driver game;
+  place.reach(game);
+  Node& button = Target(game, place.button);
+  game.WaitUntil([&] { return Driver::CanTap(button); });
+  const Vec2 point = Driver::CentreOf(button) + place.offset;
+  const size_t before = game.Peer().Commands().size();
+  Click(point);
+  for (int frame = 0; frame <= kLongestGap; ++frame) {
+    if (framesApart == frame) Click(point);
+    game.Step();
+  }
+  game.Settle();
+  std::vector<std::string> commands = game.Peer().Commands();
+  commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
+  return {Driver::Scene(), game.VisibleTexts(), commands};
+}
+
+using DoubleClickTest = ::testing::TestWithParam<Place>;
+
+// Two clicks up to 12 frames (200 ms) apart leave the same scene, screen and requests as one click. Before clicks
+// were taken so, the god store's second click called a god, the lowest boss row's started a battle, a hire was paid
+// twice, and cards, pickers, news and help pages opened under the pointer.
+TEST_P(DoubleClickTest, ActsAsOneClick) {
+  const Outcome once = Play(GetParam(), std::nullopt);
+  for (const int framesApart : {0, 1, 2, 6, 12}) {
+    EXPECT_EQ(Play(GetParam(), framesApart), once) << framesApart << " frames apart";
+  }
+}
+
+using ClickPaceTest = GameTest;
+
+TEST_F(ClickPaceTest, ASecondHireHalfASecondLaterHiresAgain) {
+  StartAtHome(Someone());
+  OpenHomeMenu(*this, "GodButton");
+  Tap("EntrustButton");
+  const Vec2 hire = CentreOf(Find("ExecuteButton"));
+  Click(hire);
+  Wait(0.5f);
+  Click(hire);
+  Settle();
+  EXPECT_EQ(Peer().Sent("god/call").size(), 2u);
+  EXPECT_TRUE(TextOf("GodKami/RestText").starts_with("05:59:"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryButton, DoubleClickTest, ::testing::ValuesIn(Places()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace urchin::test
