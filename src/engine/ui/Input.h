@@ -41,9 +41,11 @@ class Input {
 
  private:
   void OnMove(Vec2 point);
+  void Slide(Vec2 from, Vec2 to);
   void OnPress();
   void OnRelease(bool mayClick);
-  void Hover(Node* target);
+  /// Whether the target under the finger changed.
+  bool Hover(Node* target);
   void Send(const Ref<Node>& target, PointerEvent event) const;
 
   std::vector<std::function<void()>> queue;
