@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kDragThreshold = 12;
 // Bounds the work of one motion when what the finger enters keeps changing what lies under it.
-constexpr int kMaxSlideChanges = 1000;
+constexpr int kMaxSlideReads = 1000;
 
 struct Target {
   Ref<Node> node;
@@ -189,11 +189,11 @@ void Input::OnMove(Vec2 point) {
 }
 
 // However fast the finger, it enters what it would enter slowly: the front-most target of each piece of the segment
-// in turn. What is entered may change what lies under the finger, so the targets are read again after each change.
+// in turn. A handler that it reaches may change what lies under the finger, so the targets are then read again.
 void Input::Slide(Vec2 from, Vec2 to) {
   std::vector<Target> targets = AllTargets();
   float walked = 0;
-  for (int changes = 0; changes < kMaxSlideChanges; ++changes) {
+  for (int reads = 0; reads < kMaxSlideReads; ++reads) {
     std::vector<std::pair<const Target*, Span>> crossed;
     std::vector<float> ends{1};
     for (const Target& target : targets) {
@@ -203,7 +203,7 @@ void Input::Slide(Vec2 from, Vec2 to) {
       ends.insert(ends.end(), {span.enter, span.exit});
     }
     std::ranges::sort(ends);
-    bool isChanged = false;
+    bool isHandled = false;
     // Between two neighbouring ends the same targets lie under the finger.
     for (float start = walked; const float end : ends) {
       if (end <= start) continue;
@@ -211,12 +211,12 @@ void Input::Slide(Vec2 from, Vec2 to) {
       const auto front = std::ranges::find_if(std::views::reverse(crossed), covers);
       if (Hover(front == crossed.rend() ? nullptr : front->first->node.get())) {
         walked = start;
-        isChanged = true;
+        isHandled = true;
         break;
       }
       start = end;
     }
-    if (!isChanged) break;
+    if (!isHandled) break;
     targets = AllTargets();
   }
   Hover(FrontMost(targets, to));
@@ -245,26 +245,30 @@ void Input::OnRelease(bool mayClick) {
 
 bool Input::Hover(Node* target) {
   if (hovered.empty() ? !target : target && hovered.front() == target) return false;
+  bool isHandled = false;
   std::vector<Ref<Node>> chain;
   for (Node* node = target; node; node = node->Parent()) chain.emplace_back(node);
   const std::vector<Ref<Node>> before = std::exchange(hovered, chain);
   for (const Ref<Node>& node : before) {
-    if (std::ranges::find(chain, node) == chain.end()) Send(node, PointerEvent::Exit);
+    if (std::ranges::find(chain, node) == chain.end()) isHandled |= Send(node, PointerEvent::Exit);
   }
   for (const Ref<Node>& node : chain) {
-    if (std::ranges::find(before, node) == before.end()) Send(node, PointerEvent::Enter);
+    if (std::ranges::find(before, node) == before.end()) isHandled |= Send(node, PointerEvent::Enter);
   }
-  return true;
+  return isHandled;
 }
 
-void Input::Send(const Ref<Node>& target, PointerEvent event) const {
-  if (!target || target->IsDoomed()) return;
+bool Input::Send(const Ref<Node>& target, PointerEvent event) const {
+  if (!target || target->IsDoomed()) return false;
+  bool isHandled = false;
   // By index: a handler may add components.
   for (size_t i = 0; i < target->Components().size(); ++i) {
     if (PointerHandler* handler = HandlerOf(*target->Components()[i], event)) {
       Guarded("an input handler", [&] { handler->OnPointer(event, pointer); });
+      isHandled = true;
     }
   }
+  return isHandled;
 }
 
 }  // namespace urchin

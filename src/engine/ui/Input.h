@@ -44,9 +44,9 @@ class Input {
   void Slide(Vec2 from, Vec2 to);
   void OnPress();
   void OnRelease(bool mayClick);
-  /// Whether the target under the finger changed.
+  /// Whether a handler was reached.
   bool Hover(Node* target);
-  void Send(const Ref<Node>& target, PointerEvent event) const;
+  bool Send(const Ref<Node>& target, PointerEvent event) const;
 
   std::vector<std::function<void()>> queue;
   Pointer pointer;
