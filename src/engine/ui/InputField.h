@@ -17,7 +17,7 @@ class InputField : public PointerHandler {
   static void Bind(Binder<InputField>& bind);
 
   const std::string& GetText() const { return text; }
-  /// Holds as many characters as it takes: what is typed beyond them is dropped.
+  /// Holds as many characters as it can: what is typed beyond them is dropped.
   bool IsFull() const;
   void SetText(std::string value);
   float PreferredWidth() const;

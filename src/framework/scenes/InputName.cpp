@@ -45,7 +45,7 @@ void InputName::OnClickDecideButton() {
   if (IsBlank(nameText->GetText())) return Alert::Show("名前を入力しなさい");
   // The name is shown in the story's speech and wherever the player is named, all in the game's one typeface.
   if (!Font::Instance().Draws(nameText->GetText())) return Alert::Show("名前に読めない文字があるぞ");
-  // A field that is full may have dropped what was typed after, which would only have made the name longer.
+  // A full field may have dropped the rest of what was typed, so it no longer holds the name that the player chose.
   if (width > kMaxNameWidth || nameText->IsFull()) return Alert::Show("名前が長すぎるぞ");
   Register();
 }
