@@ -32,6 +32,32 @@ TEST_F(InputTest, AFastSlideEntersEverythingOnItsPathButHoveringNothing) {
   EXPECT_EQ(Journal::Take(), "b a");
 }
 
+TEST_F(InputTest, ASlideOfAnySpeedEntersWhatItWouldEnterSlowly) {
+  // Thinner than a finger moves in a frame, turned, clipped by its mask, covered in part, and covered until the
+  // one in front goes away.
+  constexpr const char* kPath = R"x(<Node><Probe/>
+    <Node pos="-200 0" size="2 40"><EventTrigger onEnter="Probe.Note(thin)"/></Node>
+    <Node pos="-100 13" size="20" rotation="45"><EventTrigger onEnter="Probe.Note(turned)"/></Node>
+    <Node pos="-50 18" size="20" rotation="45"><EventTrigger onEnter="Probe.Note(missed)"/></Node>
+    <Node pos="100 50" size="60"><RectMask/>
+      <Node size="20 200"><EventTrigger onEnter="Probe.Note(masked)"/></Node></Node>
+    <Node pos="200 0" size="40"><EventTrigger onEnter="Probe.Note(back)"/></Node>
+    <Node pos="200 0" size="20"><EventTrigger onEnter="Probe.Note(front)"/></Node>
+    <Node pos="250 0" size="16"><EventTrigger onEnter="Probe.Note(hidden)"/></Node>
+    <Node pos="250 0" size="20"><Probe/><EventTrigger onEnter="Probe.Note(leaving) Probe.Close"/></Node></Node>)x";
+  for (const auto& [from, to, entered] :
+       {std::tuple<Vec2, Vec2, std::string>{{-300, 0}, {300, 0}, "thin turned back front back leaving hidden"},
+        {{300, 0}, {-300, 0}, "leaving hidden back front back turned thin"}}) {
+    for (const int moves : {1, 2, 1000}) {
+      Node& path = Build(kPath);
+      Flick(from, to, moves);
+      EXPECT_EQ(Journal::Take(), entered) << from.x << " " << moves;
+      path.Destroy();
+      Step();
+    }
+  }
+}
+
 TEST_F(InputTest, TheFrontLayerTakesTheClickAndAReleaseElsewhereIsNone) {
   Node& front = Build(R"x(<Node size="100"><Canvas order="5"/><Probe/><Button onClick="Probe.Note(front)"/></Node>)x");
   Build(R"x(<Node size="400"><Probe/><Button onClick="Probe.Note(back)"/></Node>)x");

@@ -44,6 +44,16 @@ TEST_F(TextTest, TagsNestAndAnythingElseInBracketsIsText) {
   EXPECT_FALSE(letters[3].color);
 }
 
+TEST_F(TextTest, JoinersAndSelectorsTakeNoRoom) {
+  for (const auto& [text, plain] :
+       {std::pair{"a\u200db", "ab"}, {"あ\ufe0fい\u200b", "あい"}, {"\u2066x\u2069", "x"}}) {
+    const TextLayout layout = TextLayout::Of(text, {.size = 20}, 999);
+    const TextLayout expected = TextLayout::Of(plain, {.size = 20}, 999);
+    EXPECT_EQ(layout.size, expected.size) << text;
+    EXPECT_EQ(layout.letters.size(), expected.letters.size()) << text;
+  }
+}
+
 TEST_F(TextTest, TextShrinksToFitWithoutChangingItsPreferredSize) {
   auto& text = Build(R"(<Node size="100 40"><Text size="40" lineSpacing="1" text="あいうえお"/></Node>)").Get<Text>();
   EXPECT_FALSE(text.Overflows());

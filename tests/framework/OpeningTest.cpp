@@ -70,10 +70,20 @@ TEST_F(OpeningTest, TapsDuringTheDescentToTheShoreSkipNothing) {
   EXPECT_TRUE(Shows("そこの下民、"));
 }
 
-TEST_F(OpeningTest, BlankAndOverlongNamesAreRefused) {
+TEST_F(OpeningTest, BlankOverlongAndUnreadableNamesAreRefused) {
   PlayToTheNameDialog();
-  const std::pair<const char*, const char*> cases[] = {{" \u3000 ", "名前を入力しなさい"},
-                                                       {"一二三四五六七八九十百", "名前が長すぎるぞ"}};
+  std::string accents = "a";
+  for (int i = 0; i < 300; ++i) accents += "\u0301";
+  const std::pair<std::string, const char*> cases[] = {
+      {" \u3000 ", "名前を入力しなさい"},
+      {"\u200d\ufe0f\u3000\u2060", "名前を入力しなさい"},
+      {"一二三四五六七八九十百", "名前が長すぎるぞ"},
+      {std::string(40, 'i'), "名前が長すぎるぞ"},
+      // Marks that take no room, typed on past what the field holds.
+      {accents, "名前が長すぎるぞ"},
+      {"うに🍣", "名前に読めない文字があるぞ"},
+      {"\U0001f468\u200d\U0001f469\u200d\U0001f467", "名前に読めない文字があるぞ"},
+  };
   for (const auto& [name, complaint] : cases) {
     Enter(name);
     EXPECT_TRUE(Shows(complaint));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "FieldTest.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Text.h"
 #include "framework/sound/SocialSound.h"
 #include "home/field/FieldGrid.h"
@@ -72,6 +73,40 @@ TEST_F(HarvestTest, OneFastSlideTakesWhatIsRipeAlongItsPath) {
   Growth().uniHarvest[2] = 2;
   Touch(kRight);
   EXPECT_TRUE(Visible("UniButton/Reached"));
+}
+
+TEST_F(HarvestTest, ASlideOfAnySpeedTakesWhatTheSamePathTakenSlowlyTakes) {
+  std::vector<PendingUni> field;
+  for (int slot = 0; slot < kFieldSlots; ++slot) field.push_back(Ripe(1 + slot % 2, slot));
+  const auto harvested = [&](Vec2 from, Vec2 to, int moves) {
+    StartWith(field);
+    // Each ripe one bobs from a moment of its own; at rest, every slide meets the same field.
+    EXPECT_EQ(FindAll("UniMain0/Shell").size(), field.size());
+    for (Node* shell : FindAll("UniMain0/Shell")) {
+      shell->Get<Animation>().speed = 0;
+      shell->position = {};
+      shell->scale = {1, 1};
+    }
+    Flick(from, to, moves);
+    // What is taken flies away, and an unripe one may grow in its place.
+    std::set<int> slots;
+    for (int slot = 0; slot < kFieldSlots; ++slot) {
+      if (!At(slot) || At(slot)->level != Uni::kRipe || At(slot)->isHarvested) slots.insert(slot);
+    }
+    return slots;
+  };
+  // Corner to corner, down the rocks of each side, and across the field's rows.
+  for (const auto& [from, to] : {std::pair<Vec2, Vec2>{{-310, 430}, {310, -420}},
+                                 {{310, 430}, {-310, -420}},
+                                 {PlaceOfSlot(0), PlaceOfSlot(64)},
+                                 {PlaceOfSlot(2), PlaceOfSlot(66)},
+                                 {{-320, 300}, {320, 260}},
+                                 {{-320, -150}, {320, -190}}}) {
+    const std::set<int> slowly = harvested(from, to, 1000);
+    EXPECT_GE(slowly.size(), 3U);
+    for (const int moves : {1, 2})
+      EXPECT_EQ(harvested(from, to, moves), slowly) << from.x << " " << from.y << " " << moves;
+  }
 }
 
 TEST_F(HarvestTest, EveryHarvestOfAFastSlideShowsItsAmount) {
@@ -198,16 +233,21 @@ TEST_F(HarvestTest, TheThirdSpeciesCompletesItsSeriesAndBringsItsBoss) {
   EXPECT_TRUE(IsRunning());
 }
 
-TEST_F(HarvestTest, AMaterialFoundInTheSameSlideDoesNotSwallowTheSeries) {
+TEST_F(HarvestTest, ASlideStopsAtTheDialogThatItOpensAndTheSeriesBringsItsBoss) {
   StartWith({Ripe(3, 18), {.id = 2, .num = 36, .kind = UniKind::Material}});
   Drag(PlaceOfSlot(0), PlaceOfSlot(36), 1);
   Settle();
-  ASSERT_TRUE(Visible("AlertMaterial"));
-  for (int dialog = 0; dialog < 3; ++dialog) {
+  EXPECT_FALSE(Visible("AlertMaterial"));
+  EXPECT_FALSE(At(36)->isHarvested);
+  for (int dialog = 0; dialog < 2; ++dialog) {
     if (Visible("BossAppear")) WaitUntil([&] { return !Visible("BossAppear"); });
     CloseDialog();
   }
+  WaitUntil([&] { return !Visible("BossAppear"); });
   EXPECT_EQ(Peer().Sent("boss/get_boss").size(), 1U);
+  Touch(36);
+  Settle();
+  EXPECT_TRUE(Visible("AlertMaterial"));
 }
 
 TEST_F(HarvestTest, TheFieldRunsAgainWhenTheBossCannotBeHad) {

@@ -188,6 +188,16 @@ void EngineDriver::Drag(Vec2 from, Vec2 to, int frames) {
   Release();
 }
 
+void EngineDriver::Flick(Vec2 from, Vec2 to, int moves) {
+  Press(from);
+  for (int i = 1; i <= moves; ++i) {
+    Input::Instance().MoveTo(
+        engine->GetWindow().ToWindow(Lerp(from, to, static_cast<float>(i) / static_cast<float>(moves))));
+  }
+  Step();
+  Release();
+}
+
 void EngineDriver::Wheel(Vec2 point, float notches) {
   MoveTo(point);
   Input::Instance().Scroll(notches);

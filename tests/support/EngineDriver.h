@@ -64,6 +64,8 @@ class EngineDriver {
   void MoveTo(Vec2 point);
   void Release();
   void Drag(Vec2 from, Vec2 to, int frames = 10);
+  /// A drag whose motion events all come in one frame, as a quick hand makes them; nothing moves meanwhile.
+  void Flick(Vec2 from, Vec2 to, int moves);
   void Wheel(Vec2 point, float notches);
   void Type(std::string text);
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/InputField.h"
 #include "tour/Tour.h"
 
 namespace urchin::test {
@@ -17,6 +18,13 @@ TOUR(Opening) {
   Wait(1);
   Shot("opening-00");
   tapThrough(1, 8);
+  for (const auto& [name, shot] : {std::pair{"うに\U0001f363", "unreadable"}, {"うにうにうにうに太郎様", "too-long"}}) {
+    Type(name);
+    Tap("DecideButton");
+    Shot(fmt::format("opening-08-{}-name", shot));
+    CloseDialog();
+    Find("NameField").Get<InputField>().SetText("");
+  }
   Type("うにうにうにうに太郎");
   Step();
   Shot("opening-08-longest-name");

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace urchin {
 namespace {
@@ -36,6 +38,17 @@ std::string_view Trim(std::string_view text) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   return fmt::to_string(fmt::join(Split(text, from), to));
+}
+
+// The characters that Unicode leaves out of sight where a typeface has no glyph for them.
+bool IsInvisible(char32_t character) {
+  constexpr std::pair<char32_t, char32_t> kRanges[] = {
+      {0xad, 0xad},     {0x34f, 0x34f},     {0x61c, 0x61c},     {0x115f, 0x1160},   {0x17b4, 0x17b5}, {0x180b, 0x180f},
+      {0x200b, 0x200f}, {0x202a, 0x202e},   {0x2060, 0x206f},   {0x3164, 0x3164},   {0xfe00, 0xfe0f}, {0xfeff, 0xfeff},
+      {0xffa0, 0xffa0}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0000, 0xe0fff},
+  };
+  return std::ranges::any_of(
+      kRanges, [character](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -18,4 +18,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Takes the first character off non-empty UTF-8 text. A malformed byte reads as U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
 
+/// Takes no room and shows nothing by itself, such as a joiner, a variation selector or a mark of direction.
+bool IsInvisible(char32_t character);
+
 }  // namespace urchin

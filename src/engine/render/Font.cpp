@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Window.h"
 #include "engine/storage/Files.h"
 
@@ -85,6 +86,14 @@ _TTF_Font* Font::FaceAt(int pixelSize) {
 Font::~Font() {
   TTF_CloseFont(face);
   TTF_Quit();
+}
+
+bool Font::Draws(std::string_view text) {
+  while (!text.empty()) {
+    const char32_t character = TakeCharacter(text);
+    if (!IsInvisible(character) && TTF_GlyphIsProvided32(face, character) == 0) return false;
+  }
+  return true;
 }
 
 float Font::Advance(char32_t character) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Font {
   /// The running engine's font.
   static Font& Instance();
 
+  /// Whether every character of the text that shows is in the typeface.
+  bool Draws(std::string_view text);
   /// How far a character moves the pen, as a fraction of the font size.
   float Advance(char32_t character);
   /// A character at a size in canvas units, thickened on every side by `spread` units.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <ranges>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/core/Error.h"
@@ -16,9 +17,8 @@ namespace urchin {
 namespace {
 
 constexpr float kDragThreshold = 12;
-// A slide is sampled this finely, so that however fast it is it enters everything along its path.
-constexpr float kSlideStep = 8;
-constexpr int kMaxSlideSteps = 400;
+// Bounds the work of one motion when what the finger enters keeps changing what lies under it.
+constexpr int kMaxSlideReads = 1000;
 
 struct Target {
   Ref<Node> node;
@@ -54,6 +54,35 @@ Node* FrontMost(const std::vector<Target>& targets, Vec2 point) {
     }
   }
   return nullptr;
+}
+
+/// Where a segment runs inside a target, as fractions of the segment from 0 to 1; empty when enter > exit.
+struct Span {
+  float enter = 0;
+  float exit = 1;
+
+  /// Keeps what lies inside a rectangle of the segment from `a` to `b`.
+  void ClipTo(const Rect& rect, Vec2 a, Vec2 b) {
+    const Vec2 step = b - a;
+    for (const auto& [start, along, low, high] :
+         {std::tuple{a.x, step.x, rect.min.x, rect.max.x}, std::tuple{a.y, step.y, rect.min.y, rect.max.y}}) {
+      if (along == 0) {
+        if (start < low || start > high) exit = -1;
+        continue;
+      }
+      const float first = (low - start) / along;
+      const float second = (high - start) / along;
+      enter = std::max(enter, std::min(first, second));
+      exit = std::min(exit, std::max(first, second));
+    }
+  }
+};
+
+Span SpanOf(const Target& target, Vec2 from, Vec2 to) {
+  Span span;
+  span.ClipTo(target.clip, from, to);
+  span.ClipTo(target.node->LocalRect(), target.toLocal.Apply(from), target.toLocal.Apply(to));
+  return span;
 }
 
 PointerHandler* HandlerOf(Component& component, PointerEvent event) {
@@ -154,11 +183,7 @@ void Input::OnMove(Vec2 point) {
   pointer.delta = point - from;
   if (!pointer.isDown || point == from) return;
 
-  const std::vector<Target> targets = AllTargets();
-  const int steps = std::clamp(Saturate<int>(std::ceil(pointer.delta.Length() / kSlideStep)), 1, kMaxSlideSteps);
-  for (int i = 1; i <= steps; ++i) {
-    Hover(FrontMost(targets, Lerp(from, point, static_cast<float>(i) / static_cast<float>(steps))));
-  }
+  Slide(from, point);
 
   if (!isDragging && draggable && (point - pointer.pressPosition).Length() > kDragThreshold) {
     isDragging = true;
@@ -167,6 +192,40 @@ void Input::OnMove(Vec2 point) {
     Send(draggable, PointerEvent::BeginDrag);
   }
   if (isDragging) Send(draggable, PointerEvent::Drag);
+}
+
+// However fast the finger, it enters what it would enter slowly: the front-most target of each piece of the segment
+// in turn. A handler that it reaches may change what lies under the finger, so the targets are then read again.
+void Input::Slide(Vec2 from, Vec2 to) {
+  std::vector<Target> targets = AllTargets();
+  float walked = 0;
+  for (int reads = 0; reads < kMaxSlideReads; ++reads) {
+    std::vector<std::pair<const Target*, Span>> crossed;
+    std::vector<float> ends{1};
+    for (const Target& target : targets) {
+      const Span span = SpanOf(target, from, to);
+      if (span.enter > span.exit || span.exit <= walked) continue;
+      crossed.emplace_back(&target, span);
+      ends.insert(ends.end(), {span.enter, span.exit});
+    }
+    std::ranges::sort(ends);
+    bool isHandled = false;
+    // Between two neighbouring ends the same targets lie under the finger.
+    for (float start = walked; const float end : ends) {
+      if (end <= start) continue;
+      const auto covers = [&](const auto& each) { return each.second.enter <= start && each.second.exit >= end; };
+      const auto front = std::ranges::find_if(std::views::reverse(crossed), covers);
+      if (Hover(front == crossed.rend() ? nullptr : front->first->node.get())) {
+        walked = start;
+        isHandled = true;
+        break;
+      }
+      start = end;
+    }
+    if (!isHandled) break;
+    targets = AllTargets();
+  }
+  Hover(FrontMost(targets, to));
 }
 
 void Input::OnPress() {
@@ -201,27 +260,32 @@ bool Input::IsSecondClick() const {
          (pointer.position - lastClick->position).Length() <= kDragThreshold;
 }
 
-void Input::Hover(Node* target) {
-  if (hovered.empty() ? !target : target && hovered.front() == target) return;
+bool Input::Hover(Node* target) {
+  if (hovered.empty() ? !target : target && hovered.front() == target) return false;
+  bool isHandled = false;
   std::vector<Ref<Node>> chain;
   for (Node* node = target; node; node = node->Parent()) chain.emplace_back(node);
   const std::vector<Ref<Node>> before = std::exchange(hovered, chain);
   for (const Ref<Node>& node : before) {
-    if (std::ranges::find(chain, node) == chain.end()) Send(node, PointerEvent::Exit);
+    if (std::ranges::find(chain, node) == chain.end()) isHandled |= Send(node, PointerEvent::Exit);
   }
   for (const Ref<Node>& node : chain) {
-    if (std::ranges::find(before, node) == before.end()) Send(node, PointerEvent::Enter);
+    if (std::ranges::find(before, node) == before.end()) isHandled |= Send(node, PointerEvent::Enter);
   }
+  return isHandled;
 }
 
-void Input::Send(const Ref<Node>& target, PointerEvent event) const {
-  if (!target || target->IsDoomed()) return;
+bool Input::Send(const Ref<Node>& target, PointerEvent event) const {
+  if (!target || target->IsDoomed()) return false;
+  bool isHandled = false;
   // By index: a handler may add components.
   for (size_t i = 0; i < target->Components().size(); ++i) {
     if (PointerHandler* handler = HandlerOf(*target->Components()[i], event)) {
       Guarded("an input handler", [&] { handler->OnPointer(event, pointer); });
+      isHandled = true;
     }
   }
+  return isHandled;
 }
 
 }  // namespace urchin

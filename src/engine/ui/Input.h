@@ -48,12 +48,14 @@ class Input {
 
  private:
   void OnMove(Vec2 point);
+  void Slide(Vec2 from, Vec2 to);
   void OnPress();
   void OnRelease(bool mayClick);
   /// The press is the second click of a double click.
   bool IsSecondClick() const;
-  void Hover(Node* target);
-  void Send(const Ref<Node>& target, PointerEvent event) const;
+  /// Whether a handler was reached.
+  bool Hover(Node* target);
+  bool Send(const Ref<Node>& target, PointerEvent event) const;
 
   std::vector<std::function<void()>> queue;
   Pointer pointer;

@@ -26,12 +26,14 @@ void InputField::SetText(std::string value) {
   SetComposition("");
 }
 
+bool InputField::IsFull() const { return std::ranges::count_if(text, StartsCharacter) >= characterLimit; }
+
 float InputField::PreferredWidth() const { return label->PreferredWidth(); }
 float InputField::PreferredHeight() const { return label->PreferredHeight(); }
 
 void InputField::Insert(std::string_view typed) {
   if (IsCovered()) return;
-  while (!typed.empty() && std::ranges::count_if(text, StartsCharacter) < characterLimit) {
+  while (!typed.empty() && !IsFull()) {
     const std::string_view before = typed;
     const char32_t character = TakeCharacter(typed);
     if (character >= U' ' && character != 0x7f && character != 0xfffd) {

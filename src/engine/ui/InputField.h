@@ -17,6 +17,8 @@ class InputField : public PointerHandler {
   static void Bind(Binder<InputField>& bind);
 
   const std::string& GetText() const { return text; }
+  /// Holds as many characters as it can: what is typed beyond them is dropped.
+  bool IsFull() const;
   void SetText(std::string value);
   float PreferredWidth() const;
   float PreferredHeight() const;
@@ -42,7 +44,8 @@ class InputField : public PointerHandler {
   Ref<Text> label;
   Ref<Node> placeholder;
   Ref<Node> caret;  // A child of the label.
-  int characterLimit = 32;
+  // Only bounds the memory that a field takes; a page that needs a shorter text refuses it itself.
+  int characterLimit = 256;
   std::string text;
   std::string composition;
 };

@@ -67,7 +67,7 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextLayout::Style& 
   while (!text.empty()) {
     if (style.isRich && markup.Take(text)) continue;
     const char32_t character = TakeCharacter(text);
-    if (character < U' ' && character != U'\n') continue;
+    if ((character < U' ' && character != U'\n') || IsInvisible(character)) continue;
     Letter& letter = letters.emplace_back(markup.Dress(character, style));
     if (character != U'\n') letter.advance = font.Advance(character) * letter.size;
   }

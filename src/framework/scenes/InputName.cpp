@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/InputField.h"
 #include "framework/scenes/PageManager.h"
@@ -16,7 +17,13 @@ namespace {
 
 constexpr float kMaxNameWidth = 330;
 
-bool IsBlank(std::string_view name) { return ReplaceAll(ReplaceAll(name, " ", ""), "\u3000", "").empty(); }
+bool IsBlank(std::string_view name) {
+  while (!name.empty()) {
+    const char32_t character = TakeCharacter(name);
+    if (character != U' ' && character != U'\u3000' && !IsInvisible(character)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -36,7 +43,10 @@ void InputName::OnClickDecideButton() {
   const float width = nameText->PreferredWidth();
   Log(fmt::to_string(width));
   if (IsBlank(nameText->GetText())) return Alert::Show("名前を入力しなさい");
-  if (width > kMaxNameWidth) return Alert::Show("名前が長すぎるぞ");
+  // The name is shown in the story's speech and wherever the player is named, all in the game's one typeface.
+  if (!Font::Instance().Draws(nameText->GetText())) return Alert::Show("名前に読めない文字があるぞ");
+  // A full field may have dropped the rest of what was typed, so it no longer holds the name that the player chose.
+  if (width > kMaxNameWidth || nameText->IsFull()) return Alert::Show("名前が長すぎるぞ");
   Register();
 }
 
