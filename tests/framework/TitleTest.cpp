@@ -79,6 +79,7 @@ TEST_F(TitleTest, ADatabaseThatCannotBeWrittenStopsTheGameBeforeTheTitle) {
     const LockedFile other(DataFolder() / "marobel.db", hold);
     Start();
     EXPECT_TRUE(Shows("セーブデータに書き込めない"));
+    EXPECT_TRUE(Shows((DataFolder() / "marobel.db").string()));
     EXPECT_NE(Scene(), "Title");
     Quit();
   }

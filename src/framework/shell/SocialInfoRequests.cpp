@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/Dump.h"
 #include "framework/shell/HttpStatus.h"
@@ -218,7 +219,11 @@ void SocialInfo::SetMaintenance(const std::string& body) {
                          Callback(this, &SocialInfo::OnClickMaintenanceButton));
 }
 
-void SocialInfo::ShowUnwritableSave() { NoteError(Instantiate(unwritableSavePrefab, *alertCanvas)); }
+void SocialInfo::ShowUnwritableSave() {
+  Node& panel = Instantiate(unwritableSavePrefab, *alertCanvas);
+  panel.Find<Text>("Content/File").SetText((Engine::Instance().DataFolder() / DBManager::dbname).string());
+  NoteError(panel);
+}
 
 void SocialInfo::OnClickMaintenanceButton() {
   maintenance->Destroy();
