@@ -93,6 +93,7 @@ TEST_F(StorageTest, AFolderThatCannotBeClaimedIsNamedWithWhatToDo) {
   };
   std::vector<Case> cases = {
       {file / "game", fmt::format("データフォルダ {} に書き込めません。", (file / "game").string())},
+      {file, fmt::format("データフォルダに選んだ {} はファイルです。", file.string())},
       {locked, fmt::format("ファイル {} に書き込めません。", (locked / "lock").string())},
       {claimed, fmt::format("同じデータフォルダ {} を使っています。", claimed.string())},
   };

@@ -11,6 +11,10 @@ namespace urchin {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
+  if (std::filesystem::exists(folder) && !std::filesystem::is_directory(folder)) {
+    throw CannotStart(fmt::format("データフォルダに選んだ {} はファイルです。--data-dir でフォルダを選んでください。",
+                                  folder.string()));
+  }
   if (access(folder.c_str(), W_OK) != 0) {
     throw CannotStart(
         fmt::format("データフォルダ {} に書き込めません。フォルダの書き込みの許可を確かめるか、--data-dir "

@@ -73,6 +73,10 @@ void InputField::OnDisable() {
 void InputField::OnLayout() {
   caret->SetActive(Input::Instance().HasFocus(*this));
   caret->position = label->EndPosition();
+  // An empty field waits before its hint, not in the middle of it. The hint lies in the label's rectangle.
+  if (Text* hint = placeholder->TryGet<Text>(); hint && placeholder->IsActive()) {
+    caret->position.x = hint->EndPosition().x - hint->PreferredWidth() - caret->size.x * 2;
+  }
 }
 
 // What shields the field from the finger, such as a dialog, shields it from the keyboard too.
