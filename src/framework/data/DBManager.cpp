@@ -131,9 +131,11 @@ void RequireWritable(sqlite3* connection, const std::filesystem::path& file) {
 
 }  // namespace
 
+std::filesystem::path DBManager::File() { return Engine::Instance().DataFolder() / dbname; }
+
 void DBManager::Init() {
   Database::Instance().connection.reset();
-  const std::filesystem::path target = Engine::Instance().DataFolder() / dbname;
+  const std::filesystem::path target = File();
   if (!exists(target)) {
     const std::filesystem::path source = Engine::Instance().AssetFolder() / dbname;
     const std::optional<std::string> packaged = ReadFile(source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ class UnwritableDatabase : public Error {
 class DBManager {
  public:
   static constexpr std::string_view dbname = "marobel.db";
+  /// The player's copy, in the data folder.
+  static std::filesystem::path File();
 
   /// Opens the player's copy, making it from the packaged file at the first start, and adds the tables that an older
   /// copy lacks. Throws DamagedDatabase or UnwritableDatabase. Without a usable file every statement only logs an

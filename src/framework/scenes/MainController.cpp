@@ -39,7 +39,7 @@ void MainController::OnStart() {
     // Going on would make a new player over what may still be rescued.
     LogError(error.what());
     Node& panel = Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
-    panel.Find<Text>("Content/File").SetText((Engine::Instance().DataFolder() / DBManager::dbname).string());
+    panel.Find<Text>("Content/File").SetText(DBManager::File().string());
     return;
   } catch (const UnwritableDatabase& error) {
     // Nothing of this visit could be kept.

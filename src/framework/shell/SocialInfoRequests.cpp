@@ -221,7 +221,7 @@ void SocialInfo::SetMaintenance(const std::string& body) {
 
 void SocialInfo::ShowUnwritableSave() {
   Node& panel = Instantiate(unwritableSavePrefab, *alertCanvas);
-  panel.Find<Text>("Content/File").SetText((Engine::Instance().DataFolder() / DBManager::dbname).string());
+  panel.Find<Text>("Content/File").SetText(DBManager::File().string());
   NoteError(panel);
 }
 
