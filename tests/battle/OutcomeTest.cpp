@@ -40,14 +40,18 @@ TEST_F(OutcomeTest, AVictoryReportsTheItemsThatTookEffectAndLeadsThroughItsStory
 }
 
 TEST_F(OutcomeTest, ALossLeadsStraightBackOnce) {
-  Begin(FullParty(), {{"rapid", 1}, {"atk", 1'000'000}, {"entire_prob", 10000}});
+  Begin(FullParty(), {{"hp", 1}, {"rapid", 1}, {"atk", 1'000'000}, {"entire_prob", 10000}});
   Press(CentreOf(Find("Summon1")));
   MoveTo(kOpenWater);
   WaitForResult();
-  Release();  // Late, but it still strikes.
-  EXPECT_TRUE(Visible("SummonAtack00"));
+  Release();  // Too late: the picture goes back to its slot and strikes nothing.
+  EXPECT_TRUE(Visible("Summon1/Image"));
+  Wait(4);
+  EXPECT_FALSE(Visible("SummonAtack00"));
+  EXPECT_FALSE(Visible("Whiteout"));
+  EXPECT_TRUE(Boss().IsLiving());
+  EXPECT_TRUE(Shows("全滅"));
   EXPECT_EQ(Peer().Sent("boss/lost").at(0).at("use_items"), "");
-  WaitUntil([this] { return !Visible("SummonAtack00"); });
   const Vec2 button = CentreOf(Find("BossBattleEnd/Return"));
   for (int tap = 0; tap < 5; ++tap) TapAt(button);
   Wait(1);
@@ -80,6 +84,22 @@ TEST_F(OutcomeTest, WhenBothSidesFallInOneFrameTheBattleIsWonAndTheLastItemsCoun
   EXPECT_TRUE(Peer().Sent("boss/lost").empty());
   EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "3");
   EXPECT_TRUE(Shows("大勝利"));
+}
+
+TEST_F(OutcomeTest, AnItemLetGoOnceTheVictoryIsBeingReportedDoesNothing) {
+  Begin(FullParty(), {{"hp", 1}});
+  Press(CentreOf(Find("Item2")));
+  MoveTo(kOpenWater);
+  Boss().Damage(1);
+  WaitUntil([this] { return Reports() == 1; });
+  for (int slot = 0; slot < 5; ++slot) Member(slot).hp = 1;
+  Release();  // The whole party's item, after "boss/defeat" has left without it.
+  Step();
+  EXPECT_TRUE(Visible("Item2/Image"));
+  EXPECT_TRUE(FindAll("Heal/Text").empty());
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(Member(slot).hp, 1);
+  WaitForResult();
+  EXPECT_EQ(Peer().Sent("boss/defeat").at(0).at("use_items"), "");
 }
 
 TEST_F(OutcomeTest, AFailedReportCanBeSentAgainOrGivenUp) {

@@ -34,7 +34,7 @@ void BattleSlot::FollowFinger() {
 void BattleSlot::OnMouseUpItem() {
   if (!std::exchange(mousedown, false)) return;
   FollowFinger();  // A flick moves and lets go within one frame.
-  Use();
+  if (!isClosed) Use();
   Node& picture = image->node();
   picture.SetParent(node());
   picture.position = {};

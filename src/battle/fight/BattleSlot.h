@@ -12,6 +12,8 @@ class BattleSlot : public Component {
 
   /// Where on the canvas the picture was let go. Good only during the use callback.
   Vec2 DropPoint() const { return image->node().position; }
+  /// Once the battle's end has begun, a picture let go goes back to its slot and does nothing.
+  void Close() { isClosed = true; }
 
   int id = 0;
 
@@ -31,6 +33,7 @@ class BattleSlot : public Component {
 
   bool isEnabled = false;
   bool mousedown = false;
+  bool isClosed = false;
 };
 
 }  // namespace urchin

@@ -21,6 +21,9 @@ void BossBattle::End(bool _isWon) {
   if (std::exchange(isDecided, true)) return;
   isWon = _isWon;
   isEnd = true;
+  // The fight is over: a picture still held goes back to its slot when it is let go.
+  for (const Ref<BossBattleItem>& item : items) item->Close();
+  for (const Ref<BossBattleSummon>& summon : summons) summon->Close();
   isWon ? Defeat() : OnLose();
 }
 
