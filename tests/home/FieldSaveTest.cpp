@@ -251,14 +251,17 @@ TEST_F(FieldSaveTest, GainsThatTheClosingFlushCouldNotDeliverAreShownAndSentOnce
 }
 
 TEST_F(FieldSaveTest, GainsWhoseFlushTheServerAnsweredWithAnErrorOutliveTheGameAndAreSentOnce) {
-  for (const int status : {500, 503}) {
+  // A reply spoilt on its way back comes after the server has paid, and must not make it pay again.
+  const std::pair<const char*, Answer> answers[] = {
+      {"500", Answer::Status(500)}, {"503", Answer::Status(503)}, {"spoilt", Answer::GarbageAfterServer()}};
+  for (const auto& [name, answer] : answers) {
     for (const char* moment : {"closing", "QuestButton"}) {
       for (const bool isKilled : {false, true}) {
-        SCOPED_TRACE(testing::Message() << status << " " << moment << (isKilled ? " killed" : " closed"));
+        SCOPED_TRACE(testing::Message() << name << " " << moment << (isKilled ? " killed" : " closed"));
         StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
         Touch(kLeft);
         Touch(kRight);
-        Peer().Next("user/save", Answer::Status(status));
+        Peer().Next("user/save", answer);
         if (moment == std::string_view("closing")) {
           Pause();
           WaitUntil([this] { return Shows("再接続しますか？"); });
