@@ -33,7 +33,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   enum class Turn {
     Held,       ///< The server answered with an error, so it has not acted, and an offer to resend keeps the request.
     Resending,  ///< The offer was taken. The request goes once the local save is written, or ends as declined.
-    Refused,    ///< The server has refused it, and will again; `onAbort` follows.
+    Refused,    ///< The server has refused it; `onAbort` follows.
   };
   using TurnAction = std::function<void(Turn)>;
 
