@@ -16,6 +16,7 @@
 #include "framework/scenes/MainController.h"
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
+#include "home/state/GrowthInfo.h"
 #include "server/GameServer.h"
 
 namespace urchin {
@@ -110,6 +111,7 @@ void Play(Options options) {
   MainController::Boot(config);
 
   RunMainLoop(engine, {.isSending = [] { return SocialInfo::TryInstance() && SocialInfo::Instance().IsSending(); },
+                       .isSaving = [] { return GrowthInfo::Instance().IsSaving(); },
                        .onPresented =
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");

@@ -105,7 +105,10 @@ void RunMainLoop(Engine& engine, const LoopHooks& hooks) {
   }
 
   engine.SetPaused(true);
-  for (const auto deadline = Stopwatch::now() + kLongestFarewell; hooks.isSending() && Stopwatch::now() < deadline;) {
+  const auto isSaving = [&] { return hooks.isSaving && hooks.isSaving(); };
+  for (auto deadline = Stopwatch::now() + kLongestFarewell;
+       isSaving() || (hooks.isSending() && Stopwatch::now() < deadline);) {
+    if (isSaving()) deadline = Stopwatch::now() + kLongestFarewell;
     engine.Step();
     sleepUntilNextFrame();
   }

@@ -9,6 +9,8 @@ class Engine;
 struct LoopHooks {
   /// Whether something is still being sent. On leaving, the loop waits a few seconds for it.
   std::function<bool()> isSending;
+  /// Whether a save waits for its file. It has a limit of its own, after which the wait for what is sent begins again.
+  std::function<bool()> isSaving;
   /// Called after each presented frame.
   std::function<void()> onPresented;
 };

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "FieldTest.h"
 #include "framework/scenes/PageManager.h"
 #include "support/LockedFile.h"
@@ -14,6 +16,23 @@ class FieldSaveTest : public FieldTest {
   std::string Gains(size_t flush) {
     const auto sent = Peer().Sent("user/save").at(flush);
     return sent.at("add_coin") + " " + sent.at("add_unis") + " " + sent.at("add_materials");
+  }
+  /// The gains in the save file, such as "0,0,10 1,1,1" (kind, id, count).
+  static std::string SavedGains() {
+    std::string text;
+    for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain ORDER BY kind, id")) {
+      text +=
+          fmt::format("{}{},{},{}", text.empty() ? "" : " ", row["kind"].Int(), row["id"].Int(), row["count"].Int());
+    }
+    return text;
+  }
+  /// Another program holds the save file from now for that long on the virtual clock, as a backup would.
+  void HoldSaveFileFor(LockedFile::Hold hold, int seconds) {
+    auto lock = std::make_shared<LockedFile>(DataFolder() / "marobel.db", hold);
+    const int64_t until = Now().ticks + seconds * kTicksPerSecond;
+    beforeFrame = [this, lock, until]() mutable {
+      if (Now().ticks >= until) lock.reset();
+    };
   }
   void LeaveThroughMaintenance() {
     Peer().Next("user/save", Answer::Status(502, "<p>休み</p>"));
@@ -228,6 +247,132 @@ TEST_F(FieldSaveTest, GainsThatTheClosingFlushCouldNotDeliverAreShownAndSentOnce
     Settle();
     EXPECT_EQ(ServerCoin(), test.kept);
     Quit();
+  }
+}
+
+TEST_F(FieldSaveTest, GainsWhoseFlushTheServerAnsweredWithAnErrorOutliveTheGameAndAreSentOnce) {
+  // A reply spoilt on its way back comes after the server has paid, and must not make it pay again.
+  const std::pair<const char*, Answer> answers[] = {
+      {"500", Answer::Status(500)}, {"503", Answer::Status(503)}, {"spoilt", Answer::GarbageAfterServer()}};
+  for (const auto& [name, answer] : answers) {
+    for (const char* moment : {"closing", "QuestButton"}) {
+      for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(testing::Message() << name << " " << moment << (isKilled ? " killed" : " closed"));
+        StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+        Touch(kLeft);
+        Touch(kRight);
+        Peer().Next("user/save", answer);
+        if (moment == std::string_view("closing")) {
+          Pause();
+          WaitUntil([this] { return Shows("再接続しますか？"); });
+        } else {
+          Tap(moment);
+        }
+        ASSERT_TRUE(Shows("再接続しますか？"));
+        isKilled ? StopEngine() : Quit();
+
+        ComeBack();
+        EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(kReward1 + kReward2));
+        EXPECT_EQ(RipeCount(), 0);
+        Growth().SendUserInfo();
+        Settle();
+        EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+        Restart();
+        EnterHome();
+        Growth().SendUserInfo();
+        Settle();
+        EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+        Quit();
+      }
+    }
+  }
+}
+
+TEST_F(FieldSaveTest, AnOfferToResendKeepsItsGainsInTheSaveFileUntilTheyGoAgain) {
+  for (const char* answer : {"はい", "いいえ"}) {
+    SCOPED_TRACE(answer);
+    StartWith({Ripe(1, kLeft)});
+    Touch(kLeft);
+    Peer().Next("user/save", Answer::Status(500));
+    Growth().SendUserInfo();
+    Settle();
+    ASSERT_TRUE(Shows("再接続しますか？"));
+    EXPECT_EQ(SavedGains(), "0,0,10 1,1,1");
+    // The resend may reach the server and then be cut off with the process.
+    Peer().Next("user/save", Answer::Held());
+    TapText(answer);
+    EXPECT_EQ(SavedGains(), answer == std::string_view("はい") ? "" : "0,0,10 1,1,1");
+    StopEngine();
+  }
+}
+
+TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndAreGivenUpIfRefusedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(FieldSaveTest&)> spoil;  ///< Before the first harvest, which then rides with it.
+    int kept;
+  };
+  const Case cases[] = {
+      {"refused once on the way",
+       [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Refusal("いそがしい")); }, kReward1 + kReward2},
+      // As kept by an earlier run.
+      {"a species that the server lacks", [](FieldSaveTest&) { Growth().uniAdd[999] += 2; }, kReward2},
+      {"money above what the harvests are worth", [](FieldSaveTest&) { Growth().addCoin += 1000; }, kReward2},
+      {"a species above the player's extract", [](FieldSaveTest&) { Growth().uniAdd[7] += 1; }, kReward2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+    test.spoil(*this);
+    Touch(kLeft);
+    Growth().SendUserInfo();
+    Settle();
+    ASSERT_EQ(ServerCoin(), 0);
+    CloseDialog();
+    Touch(kRight);
+    Growth().SendUserInfo();
+    Settle();
+    EXPECT_EQ(ServerCoin(), test.kept);
+    EXPECT_EQ(Logged("Giving up the gains that the server refused twice"), test.kept == kReward2);
+    EXPECT_EQ(Shell().Coin, test.kept);
+    Quit();
+
+    ComeBack();
+    EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(test.kept));
+    Growth().SendUserInfo();
+    Settle();
+    EXPECT_EQ(ServerCoin(), test.kept);
+    EXPECT_EQ(Gains(Peer().Sent("user/save").size() - 1), "0  ");
+    Quit();
+  }
+}
+
+TEST_F(FieldSaveTest, ASaveFileHeldForAMomentCostsOnlyTheWaitAndOneHeldOnStopsPlay) {
+  for (const auto hold : {LockedFile::Hold::Reading, LockedFile::Hold::Writing}) {
+    for (const char* moment : {"QuestButton", "closing"}) {
+      for (const int seconds : {1, 60}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(hold) << " " << moment << " " << seconds);
+        const bool isReleased = seconds == 1;
+        StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+        Touch(kLeft);
+        HoldSaveFileFor(hold, seconds);
+        if (moment == std::string_view("closing")) {
+          Quit();
+        } else {
+          Tap(moment);
+          EXPECT_EQ(Shows("セーブデータに書き込めない"), !isReleased);
+          EXPECT_EQ(ServerCoin(), isReleased ? kReward1 : 0);
+          Quit();
+        }
+        beforeFrame = nullptr;
+
+        ComeBack();
+        EXPECT_EQ(ServerCoin(), isReleased ? kReward1 : 0);
+        // A harvest that no save could record is offered again, since the server has not paid for it.
+        EXPECT_EQ(RipeCount(), isReleased ? 1 : 2);
+        Quit();
+      }
+    }
   }
 }
 

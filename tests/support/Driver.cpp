@@ -7,6 +7,7 @@
 #include "framework/data/DBManager.h"
 #include "framework/scenes/MainController.h"
 #include "framework/scenes/PageManager.h"
+#include "home/state/GrowthInfo.h"
 #include "server/GameServer.h"
 
 namespace urchin::test {
@@ -74,7 +75,11 @@ void Driver::StartInScene(const PlayerSeed& player, const std::string& scene) {
 
 void Driver::Quit() {
   Pause();
-  for (int frame = 0; frame < kFarewellFrames && Shell().IsSending(); ++frame) Step();
+  // As the window does: a save that waits for its file has a limit of its own.
+  for (int frame = 0; GrowthInfo::Instance().IsSaving() || (frame < kFarewellFrames && Shell().IsSending()); ++frame) {
+    if (GrowthInfo::Instance().IsSaving()) frame = 0;
+    Step();
+  }
   StopEngine();
 }
 
@@ -102,7 +107,8 @@ int Driver::StalledTransfers() {
 
 bool Driver::IsBusy() {
   if (StalledTransfers() > 0 || Shell().IsShowingError()) return false;
-  return Shell().IsSending() || Shell().IsLoading() || PageManager::Instance().IsCovered();
+  return Shell().IsSending() || Shell().IsLoading() || PageManager::Instance().IsCovered() ||
+         GrowthInfo::Instance().IsSaving();
 }
 
 }  // namespace urchin::test

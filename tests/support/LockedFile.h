@@ -11,6 +11,7 @@ namespace urchin::test {
 class LockedFile {
  public:
   enum class Hold {
+    Reading,  ///< A read transaction: others can read, and write, but not commit.
     Writing,  ///< Others can still read the file.
     Whole,    ///< Others can neither read nor write it.
   };

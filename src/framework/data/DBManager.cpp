@@ -58,6 +58,12 @@ SqlValue ColumnValue(sqlite3_stmt* statement, int column) {
   return Blob(first, last);
 }
 
+/// A file that another program holds now is busy; any other failure is an error.
+[[noreturn]] void Fail(sqlite3* connection, const std::string& message) {
+  if (sqlite3_errcode(connection) == SQLITE_BUSY) throw BusyDatabase(message);
+  throw Error(message);
+}
+
 Statement Prepare(sqlite3* connection, std::string_view sql, const std::vector<SqlValue>& values) {
   sqlite3_stmt* prepared = nullptr;
   int result = sqlite3_prepare_v2(connection, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
@@ -65,7 +71,7 @@ Statement Prepare(sqlite3* connection, std::string_view sql, const std::vector<S
   for (size_t i = 0; i < values.size() && result == SQLITE_OK; ++i) {
     result = BindValue(prepared, static_cast<int>(i) + 1, values[i]);
   }
-  if (result != SQLITE_OK) throw Error(sqlite3_errmsg(connection));
+  if (result != SQLITE_OK) Fail(connection, sqlite3_errmsg(connection));
   return statement;
 }
 
@@ -83,7 +89,7 @@ std::vector<DataRow> Query(sqlite3* connection, std::string_view sql, const std:
     rows.emplace_back(columns, std::move(cells));
   }
   if (result != SQLITE_DONE)
-    throw Error(fmt::format("Could not execute SQL statement. {}", sqlite3_errmsg(connection)));
+    Fail(connection, fmt::format("Could not execute SQL statement. {}", sqlite3_errmsg(connection)));
   return rows;
 }
 

@@ -22,6 +22,12 @@ class UnwritableDatabase : public Error {
   using Error::Error;
 };
 
+/// Another program holds the file for now, as a backup or a database browser does. A later try may succeed.
+class BusyDatabase : public Error {
+ public:
+  using Error::Error;
+};
+
 /// The only door to the local database. Values are always bound, never written into a statement; a statement that
 /// fails throws.
 class DBManager {

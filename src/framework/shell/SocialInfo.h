@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@ using ReplyAction = Delegate<const JsonValue&>;
 class SocialInfo : public SceneSingleton<SocialInfo> {
  public:
   using FaultAction = Delegate<const std::string&>;
+  /// What becomes of a request besides its reply, for one that carries what the local save keeps.
+  enum class Turn {
+    Held,       ///< The server answered with an error, so it has not acted, and an offer to resend keeps the request.
+    Resending,  ///< The offer was taken. The request goes once the local save is written, or ends as declined.
+    Refused,    ///< The server has refused it; `onAbort` follows.
+  };
+  using TurnAction = std::function<void(Turn)>;
 
   static void Bind(Binder<SocialInfo>& bind);
 
@@ -38,10 +46,11 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   /// `onSuccess` missed something. The road shows the error and removes the indicator itself. Without an `onAbort`
   /// the screen must be usable as it stands.
   void Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {}, FaultAction onFault = {},
-               bool timeout = true);
+               bool timeout = true, TurnAction onTurn = {});
   /// For what the game sends of itself, such as a save. The request takes no indicator as its own, not even one that
   /// shows for another, so that its resend raises none that nobody would remove.
-  void ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {});
+  void ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {},
+                           TurnAction onTurn = {});
   /// For a request that the player started: behind the indicator, which is gone when `onSuccess` runs.
   void ServiceWithLoading(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {});
   /// For the request without which a scene cannot begin. It waits for a free road, shows the indicator (which the
@@ -133,6 +142,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
     bool timeout = false;
     /// The indicator showed when it was sent, and its caller removes it.
     bool hasIndicator = false;
+    TurnAction onTurn;
   };
 
   void OnCreate() override;

@@ -60,13 +60,21 @@ void Trace(const std::string& command, const Form& args) {
 }  // namespace
 
 void SocialInfo::Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort, FaultAction onFault,
-                         bool timeout) {
+                         bool timeout, TurnAction onTurn) {
   Send({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), std::move(onFault), timeout,
-        IsLoading()});
+        IsLoading(), std::move(onTurn)});
 }
 
-void SocialInfo::ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort) {
-  Send({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), {}, true, false});
+void SocialInfo::ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort,
+                                     TurnAction onTurn) {
+  Send({std::move(command),
+        std::move(args),
+        std::move(onSuccess),
+        std::move(onAbort),
+        {},
+        true,
+        false,
+        std::move(onTurn)});
 }
 
 void SocialInfo::Send(Request next) {
@@ -146,9 +154,13 @@ void SocialInfo::OnSuccessServiceFilter(int64_t status, const JsonValue& result)
     NoteError(Alert::ShowError(MessageIn(result.Text(), "エラーが発生しました。")));
     SocialSound::Instance().PlaySe("failed");
     Log(Dump::MaskSecrets(result.Text()));
-    GiveUp(Release());
+    const Request refused = Release();
+    if (refused.onTurn) refused.onTurn(Turn::Refused);
+    GiveUp(refused);
   } else {
     Log(fmt::format("Error : {}", status));
+    // A reply that came spoilt may have left a server that had acted; an error status says that it has not.
+    if (request.onTurn && !net->IsGarbled()) request.onTurn(Turn::Held);
     UnexpectedErrorEvent(status);
   }
 }
@@ -257,7 +269,12 @@ void SocialInfo::DeclineOffers() {
 
 void SocialInfo::Resend(const Request& failed) {
   if (failed.hasIndicator) StartLoading();
-  Post(failed);
+  if (!failed.onTurn) return Post(failed);
+  failed.onTurn(Turn::Resending);
+  // What it carries leaves the local save first, or a kill on its way would leave it in two places.
+  GrowthInfo::Instance().WhenSaved(
+      Callback(this, &SocialInfo::WhenRoadIsFree, Action(Callback(this, &SocialInfo::Post, failed))),
+      Callback(this, &SocialInfo::GiveUp, failed));
 }
 
 void SocialInfo::GiveUp(const Request& failed) {

@@ -119,7 +119,9 @@ void GrowthStage::ExecuteWorkingOfGod() {
   }
   if (dlist.empty()) return;
   // Or the next start would replay the same hours of work.
-  if (GrowthInfo::Instance().SaveLocally()) SendWorkingOfGod(dlist);
+  GrowthInfo& growth = GrowthInfo::Instance();
+  growth.SaveLocally();
+  growth.WhenSaved(Callback(this, &GrowthStage::SendWorkingOfGod, dlist), {});
 }
 
 void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {

@@ -59,8 +59,12 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void LoadGains();
   /// Writes the pending gains and, while the field runs, the field and its timers, all or nothing. A save that fails
   /// stops the game for good with a word to the player, since what the server pays for from now on would be offered
-  /// again at the next start. Returns whether it succeeded.
+  /// again at the next start. Returns whether it is written now. A file that another program holds for a moment is
+  /// written on the following frames, for up to a few seconds, while IsSaving.
   bool SaveLocally();
+  bool IsSaving() const;
+  /// Runs `then` once no save waits for the file, at once when none does, or `orElse` if the save fails.
+  void WhenSaved(Action then, Action orElse);
   /// Saves locally at once, and flushes as soon as the road is free.
   void SaveInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
 
@@ -89,6 +93,11 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   // By species or material id. The "add" members are the gains that the server has not heard of yet.
   int addCoin = 0;
   int sendingCoin = 0;  ///< What requests carry whose fate is not yet known, also while a resend is offered.
+  // What requests carry that the server has answered with an error, while an offer to resend keeps them. The server
+  // has not taken them, so the local save keeps them with the pending gains.
+  int heldCoin = 0;
+  std::map<int, int> uniHeld;
+  std::map<int, int> materialHeld;
   std::map<int, int> uniOwn;
   std::map<int, int> uniAdd;
   std::map<int, int> uniHarvest;  ///< Harvests towards the next level.
@@ -139,11 +148,6 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   Delegate<const JsonValue&, bool /*inherit*/> callGods;
   Delegate<const JsonValue&> callMaturi;
   Action callKami;
-
- private:
-  void SaveUser() const;
-  void SaveUni() const;
-  void SaveGains() const;
 };
 
 }  // namespace urchin

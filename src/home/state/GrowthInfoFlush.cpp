@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/PerRun.h"
 #include "framework/shell/SocialInfo.h"
 #include "home/state/GrowthInfo.h"
 
@@ -15,6 +17,15 @@ struct Gains {
   int coin = 0;
   Counts unis;
   Counts materials;
+  bool isHeld = false;  ///< An offer to resend keeps them, and so does the local save.
+  int refusals = 0;
+  bool isRefused = false;  ///< The server has just refused them.
+};
+
+/// Gains that the server has refused once. Each goes again on its own with the next flush, so that it cannot take
+/// the harvests after it down with it, and is given up if it is refused again. The local save does not keep them.
+struct SetAside : PerRun<SetAside> {
+  std::vector<std::shared_ptr<Gains>> batches;
 };
 
 /// Such as "12,3:40,1".
@@ -31,20 +42,48 @@ Counts ZeroFor(Counts counts) {
   return counts;
 }
 
-void PutBack(const Gains& gains) {
+void Hold(Gains& gains, bool isHeld) {
+  if (std::exchange(gains.isHeld, isHeld) == isHeld) return;
   GrowthInfo& growth = GrowthInfo::Instance();
-  growth.sendingCoin -= gains.coin;
-  growth.addCoin = Saturate<int>(int64_t{growth.addCoin} + gains.coin);
-  for (const auto& [id, count] : gains.unis) growth.uniAdd[id] += count;
-  for (const auto& [id, count] : gains.materials) growth.materialAdd[id] += count;
+  const int sign = isHeld ? 1 : -1;
+  growth.heldCoin += sign * gains.coin;
+  for (const auto& [id, count] : gains.unis) growth.uniHeld[id] += sign * count;
+  for (const auto& [id, count] : gains.materials) growth.materialHeld[id] += sign * count;
 }
 
-void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
+void PutBack(const std::shared_ptr<Gains>& gains) {
   GrowthInfo& growth = GrowthInfo::Instance();
-  const auto gains = std::make_shared<Gains>(std::exchange(growth.addCoin, 0), growth.uniAdd, growth.materialAdd);
-  growth.sendingCoin = Saturate<int>(int64_t{growth.sendingCoin} + gains->coin);
-  growth.ResetUniAdd();
-  growth.ResetMaterialAdd();
+  Hold(*gains, false);
+  if (std::exchange(gains->isRefused, false) && ++gains->refusals > 1) {
+    LogError(fmt::format("Giving up the gains that the server refused twice: coin {}, urchins {}, materials {}",
+                         gains->coin, GainsText(gains->unis), GainsText(gains->materials)));
+    growth.sendingCoin -= gains->coin;
+    SocialInfo& shell = SocialInfo::Instance();
+    shell.Coin = Saturate<int>(int64_t{shell.Coin} - gains->coin);
+    return;
+  }
+  // Their money still counts as on its way while they wait.
+  if (gains->refusals > 0) return SetAside::Instance().batches.push_back(gains);
+  growth.sendingCoin -= gains->coin;
+  growth.addCoin = Saturate<int>(int64_t{growth.addCoin} + gains->coin);
+  for (const auto& [id, count] : gains->unis) growth.uniAdd[id] += count;
+  for (const auto& [id, count] : gains->materials) growth.materialAdd[id] += count;
+}
+
+void Turn(Gains& gains, SocialInfo::Turn turn) {
+  if (turn == SocialInfo::Turn::Refused) {
+    gains.isRefused = true;
+    return;
+  }
+  Hold(gains, turn == SocialInfo::Turn::Held);
+  // Kept for the next run while held, or the next start would offer them again once they have gone.
+  GrowthInfo::Instance().SaveLocally();
+}
+
+/// Sends gains that have left the pending ones, once they have also left the local save.
+void Send(const std::shared_ptr<Gains>& gains, std::string command, Form args, ReplyAction onCompleteSendUserInfo,
+          Action onAbort) {
+  GrowthInfo& growth = GrowthInfo::Instance();
   args.Set("add_coin", gains->coin);
   args.Set("add_unis", GainsText(gains->unis));
   args.Set("add_materials", GainsText(gains->materials));
@@ -52,14 +91,6 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
   // A listener has shown the indicator. Without one the save is the game's own, and an indicator that shows meanwhile
   // belongs to someone else.
   const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
-  SocialInfo& shell = SocialInfo::Instance();
-  // First out of the saved field and the saved gains, or the next start would offer what the server pays for now.
-  if (!growth.SaveLocally()) {
-    PutBack(*gains);
-    if (hadListener) shell.StopLoading();
-    Engine::Instance().Post(std::move(onAbort));
-    return;
-  }
   ReplyAction onSuccess = [gains, hadListener,
                            onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
     GrowthInfo::Instance().sendingCoin -= gains->coin;
@@ -69,16 +100,41 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
     if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
     onCompleteSendUserInfo(result);
   };
-  Action putBack = [gains, onAbort = std::move(onAbort)] {
-    PutBack(*gains);
+  Action putBack = [gains, onAbort] {
+    PutBack(gains);
     // Kept for the next run too, which may be the only one to reach the server.
     GrowthInfo::Instance().SaveLocally();
     onAbort();
   };
-  if (hadListener) {
-    shell.Service(std::move(command), std::move(args), std::move(onSuccess), std::move(putBack));
-  } else {
-    shell.ServiceInBackground(std::move(command), std::move(args), std::move(onSuccess), std::move(putBack));
+  const SocialInfo::TurnAction onTurn = [gains](SocialInfo::Turn turn) { Turn(*gains, turn); };
+  const Action send = [command = std::move(command), args = std::move(args), onSuccess = std::move(onSuccess),
+                       putBack = std::move(putBack), onTurn, hadListener] {
+    SocialInfo& shell = SocialInfo::Instance();
+    if (hadListener) {
+      shell.Service(command, args, onSuccess, putBack, {}, true, onTurn);
+    } else {
+      shell.ServiceInBackground(command, args, onSuccess, putBack, onTurn);
+    }
+  };
+  // First out of the saved field and the saved gains, or the next start would offer what the server pays for now.
+  if (growth.SaveLocally()) return send();
+  growth.WhenSaved([send] { SocialInfo::Instance().WhenRoadIsFree(send); },
+                   [gains, hadListener, onAbort = std::move(onAbort)] {
+                     PutBack(gains);
+                     if (hadListener) SocialInfo::Instance().StopLoading();
+                     Engine::Instance().Post(onAbort);
+                   });
+}
+
+void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  const auto gains = std::make_shared<Gains>(std::exchange(growth.addCoin, 0), growth.uniAdd, growth.materialAdd);
+  growth.sendingCoin = Saturate<int>(int64_t{growth.sendingCoin} + gains->coin);
+  growth.ResetUniAdd();
+  growth.ResetMaterialAdd();
+  Send(gains, std::move(command), std::move(args), std::move(onCompleteSendUserInfo), std::move(onAbort));
+  for (const auto& batch : std::exchange(SetAside::Instance().batches, {})) {
+    SocialInfo::Instance().WhenRoadIsFree([batch] { Send(batch, "user/save", {}, {}, {}); });
   }
 }
 

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <optional>
 #include <span>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "framework/data/DBManager.h"
@@ -46,6 +48,118 @@ void Refresh(std::string_view table, Columns columns, const JsonValue& records, 
   Replace(table, columns, values);
   DBManager::Set(fmt::format("UPDATE User SET {} = ?", versionColumn), {version});
   transaction.Commit();
+}
+
+constexpr std::string_view kUserStatement =
+    "UPDATE User SET date = ?, ex = ?, ex_rest = ?, maturi_rest = ?, gods = ?, gods_rest = ?, gods_filename = ?, "
+    "kami_rest = ?, material_rest = ?";
+/// How long a save waits for a file that another program holds, in ticks of Engine::Elapsed.
+constexpr int64_t kLongestLockWait = 5 * kTicksPerSecond;
+
+/// What a local save writes. The field and its timers are there only if the field ran when it was asked for.
+struct SavePlan {
+  std::optional<std::vector<SqlValue>> user;
+  std::optional<std::vector<SqlValue>> field;
+  std::vector<SqlValue> gains;
+};
+
+/// The save that is still to be written, and what waits for it.
+struct OwedSave : PerRun<OwedSave> {
+  std::optional<SavePlan> plan;
+  bool isRetrying = false;
+  int64_t since = 0;
+  std::vector<std::pair<Action, Action>> waiting;
+};
+
+std::vector<SqlValue> UserRow(const GrowthInfo& growth) {
+  // In the middle of a replay the field is behind the clock, and the next start is to replay the rest.
+  const DateTime now = SocialInfo::Instance().GetDateTime();
+  const DateTime date = now.MillisecondsSince(growth.preDate) > GrowthConfig::split ? growth.preDate : now;
+  return {std::to_string(date.ticks), growth.exValidityCount, growth.exRestTime,   growth.maturiRest,  growth.godsId,
+          growth.godsRestTime,        growth.godsFilename,    growth.kamiRestTime, growth.materialRest};
+}
+
+std::vector<SqlValue> FieldRows(const GrowthInfo& growth) {
+  std::vector<PendingUni> objects;
+  growth.listPending(objects);
+  std::vector<SqlValue> values;
+  for (const PendingUni& object : objects) {
+    values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
+  }
+  return values;
+}
+
+void AddRows(std::vector<SqlValue>& values, GainKind kind, std::map<int, int> counts, const std::map<int, int>& more) {
+  for (const auto& [id, count] : more) counts[id] += count;
+  for (const auto& [id, count] : counts) {
+    if (count > 0) values.insert(values.end(), {kind, id, count});
+  }
+}
+
+/// The pending gains, with those that an offer to resend holds.
+std::vector<SqlValue> GainRows(const GrowthInfo& growth) {
+  std::vector<SqlValue> values;
+  if (const int coin = Saturate<int>(int64_t{growth.addCoin} + growth.heldCoin); coin > 0) {
+    values.insert(values.end(), {kMoney, 0, coin});
+  }
+  AddRows(values, kUniGain, growth.uniAdd, growth.uniHeld);
+  AddRows(values, kMaterialGain, growth.materialAdd, growth.materialHeld);
+  return values;
+}
+
+void Write(const SavePlan& plan) {
+  Transaction transaction;
+  if (plan.user) {
+    Log(kUserStatement);
+    DBManager::Set(kUserStatement, *plan.user);
+  }
+  if (plan.field) Replace("PendingUni", kPendingColumns, *plan.field);
+  Replace("PendingGain", kGainColumns, plan.gains);
+  transaction.Commit();
+}
+
+void Finish(bool isWritten) {
+  for (const auto& [then, orElse] : std::exchange(OwedSave::Instance().waiting, {})) {
+    Guarded("what waited for the local save", isWritten ? then : orElse);
+  }
+}
+
+void RetrySave();
+
+/// Writes the save that is owed. A file that another program holds is tried again on the next frame, for a while.
+bool TrySave(GrowthInfo& growth) {
+  OwedSave& owed = OwedSave::Instance();
+  try {
+    Write(*owed.plan);
+    owed.plan.reset();
+    owed.isRetrying = false;
+    Finish(true);
+    return true;
+  } catch (const BusyDatabase& error) {
+    const int64_t now = Engine::Instance().Elapsed();
+    if (!std::exchange(owed.isRetrying, true)) {
+      owed.since = now;
+      Log(fmt::format("The local save waits for its file: {}", error.what()));
+    }
+    if (now - owed.since < kLongestLockWait) {
+      Engine::Instance().Post(RetrySave);
+      return false;
+    }
+    LogError(fmt::format("The local save failed: {}", error.what()));
+  } catch (const Error& error) {
+    LogError(fmt::format("The local save failed: {}", error.what()));
+  }
+  owed.plan.reset();
+  owed.isRetrying = false;
+  growth.cannotSave = true;
+  SocialInfo::Instance().ShowUnwritableSave();
+  Finish(false);
+  return false;
+}
+
+void RetrySave() {
+  GrowthInfo& growth = GrowthInfo::Instance();
+  if (OwedSave::Instance().plan && !growth.cannotSave) TrySave(growth);
 }
 
 /// A count of 0 for every id that the query finds.
@@ -128,55 +242,27 @@ void GrowthInfo::LoadGains() {
 
 bool GrowthInfo::SaveLocally() {
   if (cannotSave) return false;
-  try {
-    Transaction transaction;
-    if (enabled) {
-      SaveUser();
-      SaveUni();
-    }
-    SaveGains();
-    transaction.Commit();
-    return true;
-  } catch (const Error& error) {
-    LogError(fmt::format("The local save failed: {}", error.what()));
+  OwedSave& owed = OwedSave::Instance();
+  SavePlan plan = {.gains = GainRows(*this)};
+  if (enabled) {
+    plan.user = UserRow(*this);
+    plan.field = FieldRows(*this);
+  } else if (owed.plan) {
+    // What the field was when it last asked is still to be written.
+    plan.user = std::move(owed.plan->user);
+    plan.field = std::move(owed.plan->field);
   }
-  cannotSave = true;
-  SocialInfo::Instance().ShowUnwritableSave();
-  return false;
+  owed.plan = std::move(plan);
+  if (owed.isRetrying) return false;
+  return TrySave(*this);
 }
 
-void GrowthInfo::SaveUser() const {
-  constexpr std::string_view kStatement =
-      "UPDATE User SET date = ?, ex = ?, ex_rest = ?, maturi_rest = ?, gods = ?, gods_rest = ?, gods_filename = ?, "
-      "kami_rest = ?, material_rest = ?";
-  // In the middle of a replay the field is behind the clock, and the next start is to replay the rest.
-  const DateTime now = SocialInfo::Instance().GetDateTime();
-  const DateTime date = now.MillisecondsSince(preDate) > GrowthConfig::split ? preDate : now;
-  Log(kStatement);
-  DBManager::Set(kStatement, {std::to_string(date.ticks), exValidityCount, exRestTime, maturiRest, godsId, godsRestTime,
-                              godsFilename, kamiRestTime, materialRest});
-}
+bool GrowthInfo::IsSaving() const { return OwedSave::Instance().plan.has_value(); }
 
-void GrowthInfo::SaveUni() const {
-  std::vector<PendingUni> objects;
-  listPending(objects);
-  std::vector<SqlValue> values;
-  for (const PendingUni& object : objects) {
-    values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
-  }
-  Replace("PendingUni", kPendingColumns, values);
-}
-
-void GrowthInfo::SaveGains() const {
-  std::vector<SqlValue> values;
-  if (addCoin > 0) values.insert(values.end(), {kMoney, 0, addCoin});
-  for (const auto& [id, count] : uniAdd) {
-    if (count > 0) values.insert(values.end(), {kUniGain, id, count});
-  }
-  for (const auto& [id, count] : materialAdd) {
-    if (count > 0) values.insert(values.end(), {kMaterialGain, id, count});
-  }
-  Replace("PendingGain", kGainColumns, values);
+void GrowthInfo::WhenSaved(Action then, Action orElse) {
+  if (cannotSave) return orElse();
+  if (!IsSaving()) return then();
+  OwedSave::Instance().waiting.emplace_back(std::move(then), std::move(orElse));
 }
 
 }  // namespace urchin
