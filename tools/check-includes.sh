@@ -17,6 +17,6 @@ broken=$(
   allow battle "$shared|collection/|battle/"
   allow heaven "$shared|collection/|heaven/"
   allow home "$shared|collection/|battle/|heaven/|home/"
-  grep -rnE '^#include <(SDL|curl/|pugixml)' . --exclude-dir=engine
+  grep -rnE '^#include <(SDL|curl/|pugixml|utf8proc)' . --exclude-dir=engine
 )
 [ -z "$broken" ] || { echo "$broken"; exit 1; }

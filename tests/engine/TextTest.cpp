@@ -54,6 +54,14 @@ TEST_F(TextTest, JoinersAndSelectorsTakeNoRoom) {
   }
 }
 
+TEST_F(TextTest, MalformedBytesReadAsReplacementsAndNeverAsALetter) {
+  for (const std::string text : {"\xc1\x81", "\xe0\x81\x81", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe3\x81"}) {
+    const auto letters = TextLayout::Of(text, {.size = 20}, 999).letters;
+    ASSERT_FALSE(letters.empty()) << text;
+    for (const auto& letter : letters) EXPECT_EQ(letter.character, U'\ufffd') << text;
+  }
+}
+
 TEST_F(TextTest, TextShrinksToFitWithoutChangingItsPreferredSize) {
   auto& text = Build(R"(<Node size="100 40"><Text size="40" lineSpacing="1" text="あいうえお"/></Node>)").Get<Text>();
   EXPECT_FALSE(text.Overflows());

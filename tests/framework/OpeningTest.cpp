@@ -94,6 +94,46 @@ TEST_F(OpeningTest, BlankOverlongAndUnreadableNamesAreRefused) {
   EXPECT_EQ(UserRows(), 1);
 }
 
+TEST_F(OpeningTest, ANameIsComposedAndOneThatIsNotTextOrKeepsALooseMarkIsRefused) {
+  PlayToTheNameDialog();
+  // What is sent, or nothing where the name is refused as unreadable.
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"Re\u0301mi", "R\u00e9mi"},    {"か\u3099ちゃん", "がちゃん"},
+      {"うに 太郎", "うに 太郎"},     {"ﾊﾟﾝ子", "ﾊﾟﾝ子"},
+      {"m\u0301", std::nullopt},      {"\u0301うに", std::nullopt},
+      {"Re\xc1\x81mi", std::nullopt}, {"\xe0\x81\x81", std::nullopt},
+      {"うに\xe3\x81", std::nullopt}, {"\xe3\x81うに", std::nullopt},
+      {"\xed\xa0\x80", std::nullopt}, {"\xf4\x90\x80\x80", std::nullopt},
+  };
+  for (const auto& [name, sent] : cases) {
+    // The name that is taken goes no further than the request, so that the next one can be tried.
+    if (sent) Peer().Next("top/register", Answer::CutOff());
+    const size_t before = Peer().Sent("top/register").size();
+    Enter(name);
+    if (sent) {
+      ASSERT_EQ(Peer().Sent("top/register").size(), before + 1) << name;
+      EXPECT_EQ(Peer().Sent("top/register").back().at("name"), *sent);
+    } else {
+      EXPECT_TRUE(Shows("名前に読めない文字があるぞ")) << name;
+      EXPECT_EQ(Peer().Sent("top/register").size(), before) << name;
+    }
+    CloseDialog();
+  }
+}
+
+TEST_F(OpeningTest, AComposedNameIsShownAsTheServerKnowsIt) {
+  PlayToTheNameDialog();
+  Type("Re");
+  Type("\u0301");
+  Type("mi");
+  Step();
+  EXPECT_EQ(TextOf("NameField/Text"), "R\u00e9mi");
+  Tap("DecideButton");
+  EXPECT_TRUE(Shows("R\u00e9miだよ"));
+  Restart();
+  EXPECT_EQ(Shell().UserName, "R\u00e9mi");
+}
+
 TEST_F(OpeningTest, AFailedRegistrationCanBeTriedAgain) {
   PlayToTheNameDialog();
   Peer().Next("top/register", Answer::CutOff());

@@ -1,9 +1,11 @@
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
+#include <utf8proc.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace urchin {
@@ -52,19 +54,30 @@ bool IsInvisible(char32_t character) {
 }
 
 char32_t TakeCharacter(std::string_view& text) {
-  constexpr char32_t kReplacement = 0xfffd;
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacement;
-  char32_t character = lead & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
-    character = character << 6 | (text.front() & 0x3f);
+  utf8proc_int32_t character = 0;
+  const utf8proc_ssize_t length =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &character);
+  if (length <= 0) {
     text.remove_prefix(1);
+    return 0xfffd;
   }
-  return character;
+  text.remove_prefix(static_cast<size_t>(length));
+  return static_cast<char32_t>(character);
+}
+
+std::optional<std::string> Composed(std::string_view text) {
+  utf8proc_uint8_t* composed = nullptr;
+  const utf8proc_ssize_t length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &composed,
+                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(composed, &std::free);
+  if (length < 0) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(composed), static_cast<size_t>(length));
+}
+
+bool IsMark(char32_t character) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
 }
 
 }  // namespace urchin

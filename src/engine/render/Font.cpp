@@ -91,7 +91,8 @@ Font::~Font() {
 bool Font::Draws(std::string_view text) {
   while (!text.empty()) {
     const char32_t character = TakeCharacter(text);
-    if (!IsInvisible(character) && TTF_GlyphIsProvided32(face, character) == 0) return false;
+    if (IsInvisible(character)) continue;
+    if (IsMark(character) || TTF_GlyphIsProvided32(face, character) == 0) return false;
   }
   return true;
 }

@@ -33,7 +33,8 @@ class Font {
   /// The running engine's font.
   static Font& Instance();
 
-  /// Whether every character of the text that shows is in the typeface.
+  /// Whether every character of the text that shows is in the typeface and stands by itself. Characters are drawn one
+  /// by one, so a combining mark that is left over after composition would not sit on the letter before it.
   bool Draws(std::string_view text);
   /// How far a character moves the pen, as a fraction of the font size.
   float Advance(char32_t character);

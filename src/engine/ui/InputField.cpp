@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
@@ -22,7 +23,7 @@ void InputField::Bind(Binder<InputField>& bind) {
 }
 
 void InputField::SetText(std::string value) {
-  text = std::move(value);
+  text = Composed(value).value_or(std::move(value));
   SetComposition("");
 }
 
@@ -35,10 +36,13 @@ void InputField::Insert(std::string_view typed) {
   if (IsCovered()) return;
   while (!typed.empty() && !IsFull()) {
     const std::string_view before = typed;
+    // Bytes that are not UTF-8 stay, shown as such, for the page to refuse rather than to change what was pasted.
     const char32_t character = TakeCharacter(typed);
-    if (character >= U' ' && character != 0x7f && character != 0xfffd) {
-      text += before.substr(0, before.size() - typed.size());
-    }
+    if (character < U' ' || character == 0x7f) continue;
+    text += before.substr(0, before.size() - typed.size());
+    // An accent typed after its letter joins it, as the one character that is drawn, measured and sent, and that
+    // counts once towards what the field holds.
+    text = Composed(text).value_or(text);
   }
   SetComposition("");
 }
@@ -85,7 +89,8 @@ bool InputField::IsCovered() const {
 }
 
 void InputField::Show() {
-  label->SetText(text + composition);
+  const std::string shown = text + composition;
+  label->SetText(Composed(shown).value_or(shown));
   placeholder->SetActive(label->GetText().empty());
 }
 

@@ -43,16 +43,18 @@ void InputName::OnClickDecideButton() {
   const float width = nameText->PreferredWidth();
   Log(fmt::to_string(width));
   if (IsBlank(nameText->GetText())) return Alert::Show("名前を入力しなさい");
-  // The name is shown in the story's speech and wherever the player is named, all in the game's one typeface.
-  if (!Font::Instance().Draws(nameText->GetText())) return Alert::Show("名前に読めない文字があるぞ");
   // A full field may have dropped the rest of what was typed, so it no longer holds the name that the player chose.
-  if (width > kMaxNameWidth || nameText->IsFull()) return Alert::Show("名前が長すぎるぞ");
-  Register();
+  if (nameText->IsFull()) return Alert::Show("名前が長すぎるぞ");
+  // The name is shown in the story's speech and wherever the player is named, all in the game's one typeface, and
+  // it is checked, measured and sent as it is drawn: composed. Bytes that are not UTF-8 are no name at all.
+  const std::optional<std::string> name = Composed(nameText->GetText());
+  if (!name || !Font::Instance().Draws(*name)) return Alert::Show("名前に読めない文字があるぞ");
+  if (width > kMaxNameWidth) return Alert::Show("名前が長すぎるぞ");
+  Register(*name);
 }
 
-void InputName::Register() {
+void InputName::Register(const std::string& name) {
   isSubmitted = true;
-  const std::string name = nameText->GetText();
   SocialInfo::Instance().ServiceWithLoading("top/register", {{"name", name}},
                                             Callback(this, &InputName::OnSuccessRegister, name),
                                             Callback(this, &InputName::OnAbortRegister));

@@ -21,7 +21,7 @@ class InputName : public Component {
 
  private:
   void OnClickDecideButton();
-  void Register();
+  void Register(const std::string& name);
   void OnSuccessRegister(const std::string& name, const JsonValue& result);
   void OnAbortRegister() { isSubmitted = false; }
   void OnCompleteFadeOut(const std::string& name) { callback(name); }
