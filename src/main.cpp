@@ -77,7 +77,11 @@ void Describe(CLI::App& app, Options& options) {
   setting("--share-url", config.shareUrl, "Share endpoint of the microblog service");
 }
 
-void Play(Options options) {
+/// Says on the terminal why the game could not go on.
+void Say(const std::string& reason) { fmt::print(stderr, "urchin: {}\n", reason); }
+
+/// The status that the program ends with.
+int Play(Options options) {
   Configuration& config = options.configuration;
   const FolderLock lock(options.dataFolder);
 
@@ -116,6 +120,12 @@ void Play(Options options) {
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");
                            }});
+  // The game has shown the player why it stopped, or nobody could have seen it.
+  if (const std::optional<std::string>& reason = engine.StopReason()) {
+    Say(*reason);
+    return 1;
+  }
+  return 0;
 }
 
 // Said on the terminal in one line and, for a player who started the game from a menu and sees no terminal, in a
@@ -124,7 +134,7 @@ void TellWhyItStopped(const std::exception& error) {
   const std::string reason = dynamic_cast<const CannotStart*>(&error)
                                  ? error.what()
                                  : fmt::format("うに献上を始められません（{}）。", error.what());
-  fmt::print(stderr, "urchin: {}\n", reason);
+  Say(reason);
   std::string lines = ReplaceAll(reason, "。", "。\n");
   if (lines.ends_with('\n')) lines.pop_back();
   ShowNotice("うに献上", lines, InstallFolder() / "assets/Fonts/Main.ttf");
@@ -144,8 +154,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
       return app.exit(request);
     }
-    urchin::Play(std::move(options));
-    return 0;
+    return urchin::Play(std::move(options));
   } catch (const std::exception& error) {
     urchin::TellWhyItStopped(error);
     return 1;

@@ -58,6 +58,7 @@ struct Engine::Services {
   int64_t deltaTime = 0;
   int64_t frameCount = 0;
   bool isPaused = false;
+  std::optional<std::string> stopReason;
 };
 
 Engine::Engine(EngineOptions options) {
@@ -110,6 +111,8 @@ void Engine::SetPaused(bool paused) {
 
 bool Engine::IsPaused() const { return services->isPaused; }
 void Engine::Post(Action notice) { services->notices.push_back(std::move(notice)); }
+void Engine::Stop(std::string reason) { services->stopReason = std::move(reason); }
+const std::optional<std::string>& Engine::StopReason() const { return services->stopReason; }
 double Engine::Time() const { return static_cast<double>(services->time) / kTicksPerSecond; }
 float Engine::DeltaTime() const { return static_cast<float>(services->deltaTime) / kTicksPerSecond; }
 int64_t Engine::FrameCount() const { return services->frameCount; }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -46,6 +47,12 @@ class Engine {
 
   /// Delivers a notice from the platform at the start of the next frame.
   void Post(Action notice);
+
+  /// Ends the game after this frame, as closing the window does, but as a failure: the program then gives the reason
+  /// and a status that is not zero.
+  void Stop(std::string reason);
+  /// The reason given to Stop, if it was called.
+  const std::optional<std::string>& StopReason() const;
 
   /// Game time in seconds, and how much of it the last frame took.
   double Time() const;

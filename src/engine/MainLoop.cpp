@@ -33,6 +33,7 @@ int64_t TimeOf(const SDL_Event& event, const Engine& engine) {
 void HandleKey(const SDL_Keysym& key, Input& input) {
   if (key.sym == SDLK_BACKSPACE) input.PressKey(Key::Backspace);
   if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) input.PressKey(Key::Enter);
+  if (key.sym == SDLK_ESCAPE) input.PressKey(Key::Escape);
   if (key.sym == SDLK_v && (key.mod & KMOD_CTRL) != 0) {
     char* pasted = SDL_GetClipboardText();
     input.Type(pasted);
@@ -91,7 +92,7 @@ void RunMainLoop(Engine& engine, const LoopHooks& hooks) {
     std::this_thread::sleep_until(nextFrame);
   };
 
-  while (!isLeaving) {
+  while (!isLeaving && !engine.StopReason()) {
     for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event, engine);
     if (engine.IsPaused()) {
       Doze();

@@ -15,8 +15,8 @@ struct LoopHooks {
   std::function<void()> onPresented;
 };
 
-/// Runs the engine in its window at the target frame rate until the window is closed or the process gets SIGINT or
-/// SIGTERM. Minimising pauses the application, and so does leaving.
+/// Runs the engine in its window at the target frame rate until the window is closed, the process gets SIGINT or
+/// SIGTERM, or the game stops itself (Engine::Stop). Minimising pauses the application, and so does leaving.
 void RunMainLoop(Engine& engine, const LoopHooks& hooks);
 
 }  // namespace urchin

@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <optional>
 
 #include "engine/storage/Files.h"
 #include "support/ChildProcess.h"
 #include "support/EngineTest.h"
+#include "support/LockedFile.h"
 
 namespace urchin::test {
 namespace {
@@ -67,6 +69,25 @@ TEST_F(ProgramTest, ADamagedServerDatabaseIsNamed) {
   EXPECT_THAT(game.Output(), HasSubstr(fmt::format("ゲームのサーバーを始められません（cannot set up the players' "
                                                    "database {}: file is not a database）",
                                                    file.string())));
+}
+
+TEST_F(ProgramTest, WithoutADisplayASaveThatCannotBeUsedStopsTheGameWithItsPanelsWords) {
+  const std::filesystem::path file = DataFolder() / "game/marobel.db";
+  ChildProcess first = Launch({"--debug"});
+  ASSERT_TRUE(first.WaitFor("--Dump_End")) << first.Output();
+  EXPECT_EQ(first.Finish(SIGTERM), 0);
+  const std::string database = ReadFile(file).value();
+  for (const bool isDamaged : {true, false}) {
+    SCOPED_TRACE(isDamaged);
+    WriteFileAtomically(file, isDamaged ? std::string(4096, 'x') : database);
+    std::optional<LockedFile> other;
+    if (!isDamaged) other.emplace(file, LockedFile::Hold::Writing);
+    ChildProcess game = Launch({});
+    const std::string words = isDamaged ? "セーブデータが壊れていて読めません。" : "セーブデータに書き込めないので";
+    ASSERT_TRUE(game.WaitFor(fmt::format("urchin: {}", words))) << game.Output();
+    EXPECT_EQ(game.Finish(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr(file.string()));
+  }
 }
 
 }  // namespace

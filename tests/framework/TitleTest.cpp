@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/data/DBManager.h"
 #include "framework/data/PictureCache.h"
@@ -11,6 +14,10 @@
 
 namespace urchin::test {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Optional;
 
 using TitleTest = GameTest;
 
@@ -85,6 +92,33 @@ TEST_F(TitleTest, ADatabaseThatCannotBeWrittenStopsTheGameBeforeTheTitle) {
   }
   Start();
   EXPECT_EQ(Scene(), "Title");
+}
+
+TEST_F(TitleTest, ThePanelOfASaveThatCannotBeUsedEndsTheGameByItsButtonEnterOrEsc) {
+  Start();
+  Quit();
+  const std::filesystem::path file = DataFolder() / "marobel.db";
+  const std::string database = ReadFile(file).value();
+  const std::function<void(TitleTest&)> ways[] = {
+      [](TitleTest& game) { game.Tap("CloseButton"); },
+      [](TitleTest&) { Input::Instance().PressKey(Key::Enter); },
+      [](TitleTest&) { Input::Instance().PressKey(Key::Escape); },
+  };
+  for (const bool isDamaged : {true, false}) {
+    for (size_t way = 0; way < std::size(ways); ++way) {
+      SCOPED_TRACE(testing::Message() << isDamaged << " " << way);
+      WriteFileAtomically(file, isDamaged ? std::string(4096, 'x') : database);
+      std::optional<LockedFile> other;
+      if (!isDamaged) other.emplace(file, LockedFile::Hold::Writing);
+      Start();
+      EXPECT_FALSE(Engine::Instance().StopReason());
+      ways[way](*this);
+      Step();
+      const std::string words = isDamaged ? "セーブデータが壊れていて読めません。" : "セーブデータに書き込めないので";
+      EXPECT_THAT(Engine::Instance().StopReason(), Optional(AllOf(HasSubstr(words), HasSubstr(file.string()))));
+      Quit();
+    }
+  }
 }
 
 TEST_F(TitleTest, TheCacheGoesOnlyAfterAYes) {

@@ -51,6 +51,38 @@ TEST_F(SprayTest, ATonicRefillsTheStockAndBoostsTheFieldForTenSeconds) {
   EXPECT_EQ(Music(), "main");
 }
 
+TEST_F(SprayTest, ThePinkEndOfTheGaugeShowsOnlyWhileTheBoostOverfillsIt) {
+  StartAtHome(Player());
+  Node& gauge = Find("SplayStage/GaugePlace/Gauge");
+  const Vec2 place = gauge.WorldPosition();
+  const Node& meter = Find("Gauge/Meter");
+  const Node& over = Find("Gauge/Meter/Over");
+  const auto bounds = [](const Node& node) { return node.WorldTransform().Bounds(node.LocalRect()); };
+  const struct {
+    int count;
+    bool isOver;
+  } fills[] = {
+      {0, false},          // empty
+      {882'352, false},    // half
+      {993'725, false},    // 92 %
+      {995'098, false},    // 95 %
+      {1'000'000, false},  // full
+      {1'001'000, true},   // the boost, at its end
+      {1'010'000, true},   // the boost, at its start
+  };
+  for (const auto& [count, isOver] : fills) {
+    SCOPED_TRACE(count);
+    gauge.position = {3, 5};
+    GrowthInfo& growth = GrowthInfo::Instance();
+    growth.exValidityCount = count;
+    growth.extractInit();
+    Step(3);
+    // The fill's rectangle masks what lies beyond it.
+    EXPECT_EQ(bounds(meter).Overlaps(bounds(over)), isOver);
+    EXPECT_EQ(gauge.WorldPosition(), place);
+  }
+}
+
 TEST_F(SprayTest, ATonicCostsOneTicketWhetherOrNotTheReplyCarriesTheCount) {
   StartAtHome(Player().WithTickets(3));
   UseTonic();

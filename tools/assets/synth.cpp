@@ -21,6 +21,18 @@ struct Release {
 template <typename T>
 using Owned = std::unique_ptr<T, Release>;
 
+// Counts the events that the player hands on to the synthesiser, as its own handler would take them.
+struct Played {
+  fluid_synth_t* synth = nullptr;
+  long events = 0;
+};
+
+int HandOn(void* data, fluid_midi_event_t* event) {
+  auto* played = static_cast<Played*>(data);
+  ++played->events;
+  return fluid_synth_handle_midi_event(played->synth, event);
+}
+
 int Fail(const std::string& what) {
   std::fprintf(stderr, "urchin-synth: %s\n", what.c_str());
   return 1;
@@ -72,13 +84,21 @@ int main(int argc, char** argv) {
   const Owned<fluid_player_t> player(new_fluid_player(synth.get()));
   if (!player || fluid_player_add(player.get(), argv[2]) != FLUID_OK)
     return Fail(std::string("cannot read ") + argv[2]);
-  const Owned<fluid_file_renderer_t> renderer(new_fluid_file_renderer(synth.get()));
+  Played played{synth.get()};
+  fluid_player_set_playback_callback(player.get(), HandOn, &played);
+  Owned<fluid_file_renderer_t> renderer(new_fluid_file_renderer(synth.get()));
   if (!renderer) return Fail(std::string("cannot write ") + argv[3]);
 
   if (fluid_player_play(player.get()) != FLUID_OK) return Fail(std::string("cannot play ") + argv[2]);
   while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
     if (fluid_file_renderer_process_block(renderer.get()) != FLUID_OK)
       return Fail(std::string("cannot write ") + argv[3]);
+  }
+  // The player passes over a score that it cannot read, such as a cut one, and leaves a file of silence.
+  if (played.events == 0) {
+    renderer.reset();
+    std::remove(argv[3]);
+    return Fail(std::string("nothing of ") + argv[2] + " could be played: it is cut short or damaged");
   }
   return 0;
 }

@@ -18,10 +18,14 @@ Vec2 SizeFittingDesktop() {
   return kCanvasSize * std::min(1.f, static_cast<float>(desktop.h) * kShareOfDesktop / kCanvasSize.y);
 }
 
+bool ShowsNothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy";
+}
+
 bool HasRealDisplay() {
   // With no display the library falls back on a driver that shows nothing; that counts only if it was asked for.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER");
+  return !ShowsNothing() || SDL_getenv("SDL_VIDEODRIVER");
 }
 
 bool IsSet(const char* name) {
@@ -55,6 +59,7 @@ Window::Window(const WindowOptions& options) : pixelSize(options.size == Vec2{} 
     }
     SDL_SetWindowMinimumSize(window, Saturate<int>(kCanvasSize.x / 4), Saturate<int>(kCanvasSize.y / 4));
     SDL_StopTextInput();
+    isUnseen = ShowsNothing();
   }
   Measure();
 }

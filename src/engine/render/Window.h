@@ -39,6 +39,9 @@ class Window : public Object {
   /// Takes note of a new size; the engine calls it before each frame.
   void Measure();
 
+  /// A desktop window that its video driver shows to no one, so that nobody can answer what it asks.
+  bool IsUnseen() const { return isUnseen; }
+
   Vec2 PixelSize() const { return pixelSize; }
   float PixelsPerUnit() const { return toPixels.right.x; }
   /// From the canvas to pixels, which count from the top left.
@@ -62,6 +65,7 @@ class Window : public Object {
   Vec2 pixelSize;
   float density = 1;
   Transform toPixels;
+  bool isUnseen = false;
 };
 
 }  // namespace urchin

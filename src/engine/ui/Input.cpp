@@ -144,7 +144,8 @@ void Input::Compose(std::string text) {
 
 void Input::PressKey(Key key) {
   queue.emplace_back([this, key] {
-    if (focused) key == Key::Backspace ? focused->Backspace() : focused->Submit();
+    if (!focused || key == Key::Escape) return onKey(key);
+    key == Key::Backspace ? focused->Backspace() : focused->Submit();
   });
 }
 

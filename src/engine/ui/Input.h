@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Delegate.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace urchin {
 
 class InputField;
 
-enum class Key { Backspace, Enter };
+enum class Key { Backspace, Enter, Escape };
 
 /// Two clicks at one place within this are a double click, which the game takes as one click. A desktop's own
 /// setting is mostly 400 to 500 ms; this must stay short of a deliberate second click half a second later.
@@ -45,6 +46,9 @@ class Input {
   /// Gives the keyboard to a field, or to none.
   void Focus(InputField* field);
   bool HasFocus(const InputField& field) const;
+
+  /// Takes the keys that no focused field takes.
+  Delegate<Key> onKey;
 
  private:
   void OnMove(Vec2 point);

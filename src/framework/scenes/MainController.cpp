@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Settings.h"
-#include "engine/ui/Text.h"
 #include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialConfig.h"
@@ -38,8 +37,7 @@ void MainController::OnStart() {
   } catch (const DamagedDatabase& error) {
     // Going on would make a new player over what may still be rescued.
     LogError(error.what());
-    Node& panel = Instantiate(damagedSavePrefab, *SocialInfo::Instance().alertCanvas);
-    panel.Find<Text>("Content/File").SetText(DBManager::File().string());
+    SocialInfo::Instance().ShowStop(damagedSavePrefab);
     return;
   } catch (const UnwritableDatabase& error) {
     // Nothing of this visit could be kept.

@@ -72,6 +72,9 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   bool IsShowingError() const;
   /// The panel that tells that the save data cannot be written. It stays, and keeps the game from the title.
   void ShowUnwritableSave();
+  /// Shows a panel that has stopped the game for good, naming the save file. Its とじる button, Enter and Esc end the
+  /// game; where no one could see the panel, the game ends at once, as if one of them had been pressed.
+  Node& ShowStop(const Prefab& prefab);
   /// On every terminal error: `p` is shown, `c` is destroyed and `errorEvent` runs, each if given.
   void SetErrorEvent(Ref<Node> _p, Ref<Node> _c, Action _errorEvent);
 

@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
@@ -231,10 +233,21 @@ void SocialInfo::SetMaintenance(const std::string& body) {
                          Callback(this, &SocialInfo::OnClickMaintenanceButton));
 }
 
-void SocialInfo::ShowUnwritableSave() {
-  Node& panel = Instantiate(unwritableSavePrefab, *alertCanvas);
-  panel.Find<Text>("Content/File").SetText(DBManager::File().string());
-  NoteError(panel);
+void SocialInfo::ShowUnwritableSave() { NoteError(ShowStop(unwritableSavePrefab)); }
+
+Node& SocialInfo::ShowStop(const Prefab& prefab) {
+  Node& panel = Instantiate(prefab, *alertCanvas);
+  const std::string file = DBManager::File().string();
+  panel.Find<Text>("Content/File").SetText(file);
+  // The panel's words in one line, for the terminal.
+  const std::string words = ReplaceAll(panel.Find<Text>("Content/Text").GetText(), "\n", "");
+  const auto stop = [reason = fmt::format("{}（{}）", words, file)] { Engine::Instance().Stop(reason); };
+  Util::AddQlButtonEvent(panel.Find<Button>("CloseButton"), Callback(&panel, stop));
+  Input::Instance().onKey = Callback(&panel, [stop](Key key) {
+    if (key == Key::Enter || key == Key::Escape) stop();
+  });
+  if (Engine::Instance().GetWindow().IsUnseen()) stop();
+  return panel;
 }
 
 void SocialInfo::OnClickMaintenanceButton() {

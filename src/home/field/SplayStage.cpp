@@ -51,6 +51,7 @@ void SplayStage::Bind(Binder<SplayStage>& bind) {
       .Field("exMsg", &SplayStage::exMsg)
       .Field("exTextures", &SplayStage::exTextures)
       .Field("meter", &SplayStage::meter)
+      .Field("gauge", &SplayStage::gauge)
       .Field("splayButton", &SplayStage::splayButton)
       .Field("mamushiButton", &SplayStage::mamushiButton)
       .Field("mamushiText", &SplayStage::mamushiText)
@@ -91,6 +92,7 @@ void SplayStage::UpdateExtractValidity() {
   // The top level has no picture of its own: the one shown before it stays.
   if (extract.validity < Extract::kTopLevel) exMsg->texture = exTextures.at(extract.validity);
   meter->size = {extract.scale * kFullGauge.x, kFullGauge.y};
+  gauge->position = {};
 }
 
 void SplayStage::OnDownSplayButton() {

@@ -48,6 +48,7 @@ class SplayStage : public Component {
   Ref<RawImage> exMsg;
   std::vector<Picture> exTextures;  // By level, without the top one.
   Ref<Node> meter;                  ///< The fill, as wide as the gauge is full.
+  Ref<Node> gauge;                  ///< Put back at the origin of its place at every step.
   Ref<Node> splayButton;
   Ref<Node> mamushiButton;
   Ref<Text> mamushiText;
