@@ -235,9 +235,16 @@ void Input::OnPress() {
   Node* target = HitTest(pointer.position);
   pressed = NearestHandling(target, PointerEvent::Down);
   clickable = NearestHandling(target, PointerEvent::Click);
-  // What has come under the finger since the first click of a double click, such as the page that it opened, is
-  // not what the player aimed at.
-  if (IsSecondClick() && clickable != lastClick->target) clickable = nullptr;
+  // What has come under the finger since a series of presses began, such as the page that its first click opened,
+  // is not what the player aimed at.
+  if (ContinuesSeries()) {
+    if (clickable != series->target) clickable = nullptr;
+    series->time = pointer.time;
+    series->position = pointer.position;
+  } else {
+    series = {pointer.time, pointer.position, clickable};
+    ++pointer.series;
+  }
   draggable = NearestHandling(target, PointerEvent::Drag);
   Hover(target);
   Send(pressed, PointerEvent::Down);
@@ -247,17 +254,14 @@ void Input::OnRelease(bool mayClick) {
   if (!std::exchange(pointer.isDown, false)) return;
   const bool isClick = mayClick && clickable == NearestHandling(HitTest(pointer.position), PointerEvent::Click);
   Send(pressed, PointerEvent::Up);
-  if (isClick) {
-    lastClick = {pointer.time, pointer.position, clickable};
-    Send(clickable, PointerEvent::Click);
-  }
+  if (isClick) Send(clickable, PointerEvent::Click);
   if (std::exchange(isDragging, false)) Send(draggable, PointerEvent::EndDrag);
   Hover(nullptr);
 }
 
-bool Input::IsSecondClick() const {
-  return lastClick && pointer.time - lastClick->time < kDoubleClickTime &&
-         (pointer.position - lastClick->position).Length() <= kDragThreshold;
+bool Input::ContinuesSeries() const {
+  return series && pointer.time - series->time < kDoubleClickTime &&
+         (pointer.position - series->position).Length() <= kDragThreshold;
 }
 
 bool Input::Hover(Node* target) {
