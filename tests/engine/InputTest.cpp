@@ -1,6 +1,7 @@
 #include "engine/ui/Input.h"
 
 #include "engine/Probe.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/EngineTest.h"
@@ -97,6 +98,16 @@ TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
   }
   Step();
   EXPECT_EQ(Journal::Take(), "back front side");
+}
+
+TEST_F(InputTest, WhatWasUnderTheFingerWhileStillAppearingTakesTheNextClickOfTheSeries) {
+  auto& page = Build(R"x(<Node size="100"><CanvasGroup/><Probe/><Button onClick="Probe.Note(page)"/></Node>)x")
+                   .Get<CanvasGroup>();
+  page.reacts = false;
+  TapAt({});
+  page.reacts = true;
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "page");
 }
 
 TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {

@@ -70,7 +70,7 @@ class Input {
     /// Of its last press, taken or refused.
     int64_t time = 0;
     Vec2 position;
-    /// What its first press could click, the only target that takes its clicks.
+    /// What its first press found to click, even if that did not react yet: the only target that takes its clicks.
     Ref<Node> target;
   };
   std::optional<Series> series;
