@@ -1,6 +1,7 @@
 #include "engine/ui/Input.h"
 
 #include "engine/Probe.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/EngineTest.h"
@@ -64,7 +65,7 @@ TEST_F(InputTest, TheFrontLayerTakesTheClickAndAReleaseElsewhereIsNone) {
   TapAt({});
   Drag({}, {150, 0});
   front.SetActive(false);
-  Wait(0.4f);  // Sooner, the tap would be the second click of a double click.
+  Wait(0.4f);  // Sooner, the tap would continue the series of presses that the drag began.
   TapAt({});
   EXPECT_EQ(Journal::Take(), "front back");
 }
@@ -83,18 +84,30 @@ TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
   TapAt({});
   EXPECT_EQ(Journal::Take(), "back back");
 
-  // What has come under the finger since the first click takes no second click at that place, by when the clicks
-  // happened rather than by the frame that handles them; a click elsewhere, or at a person's pace, goes through.
+  // What has come under the finger since a series of presses began takes none of its clicks, by when the presses
+  // happened rather than by the frame that handles them, and a refused press continues the series as a taken one
+  // does; a click elsewhere, or a double click's time after the last press, goes through.
   const int64_t start = Engine::Instance().Elapsed();
   click({}, start);
   Step();
   front.SetActive(true);
   Step(30);
-  click({4, 4}, start + 300 * kTicksPerMillisecond);
-  click({}, start + 450 * kTicksPerMillisecond);
-  click({250, 0}, start + 500 * kTicksPerMillisecond);
+  for (const auto& [milliseconds, point] :
+       {std::pair{300, Vec2{4, 4}}, {650, {4, 4}}, {1000, {4, 4}}, {1450, {}}, {1500, {250, 0}}}) {
+    click(point, start + milliseconds * kTicksPerMillisecond);
+  }
   Step();
   EXPECT_EQ(Journal::Take(), "back front side");
+}
+
+TEST_F(InputTest, WhatWasUnderTheFingerWhileStillAppearingTakesTheNextClickOfTheSeries) {
+  auto& page = Build(R"x(<Node size="100"><CanvasGroup/><Probe/><Button onClick="Probe.Note(page)"/></Node>)x")
+                   .Get<CanvasGroup>();
+  page.reacts = false;
+  TapAt({});
+  page.reacts = true;
+  TapAt({});
+  EXPECT_EQ(Journal::Take(), "page");
 }
 
 TEST_F(InputTest, TapsLandUnderTheFingerInALetterboxedWindow) {

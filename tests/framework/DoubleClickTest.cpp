@@ -112,29 +112,43 @@ struct Outcome {
   }
 };
 
-/// As a mouse clicks: down and up in one frame.
-void Click(Vec2 point) {
+/// As a mouse clicks: down and up at once, at that time.
+void Click(Vec2 point, int64_t at) {
   Input& input = Input::Instance();
   input.MoveTo(Engine::Instance().GetWindow().ToWindow(point));
-  input.Press();
-  input.Release();
+  input.Press(at);
+  input.Release(at);
 }
 
-/// Clicks once, or twice with that many frames between, and lets the game run as long in either case. Each time is a
-/// new game in a new data folder.
-Outcome Play(const Place& place, std::optional<int> framesApart) {
-  constexpr int kLongestGap = 12;
+/// Milliseconds after the first click.
+using Burst = std::vector<int>;
+
+/// Ten clicks 150 ms apart, the longest burst.
+Burst TenClicks() {
+  Burst burst;
+  for (int click = 0; click < 10; ++click) burst.push_back(click * 150);
+  return burst;
+}
+
+/// Clicks in a burst at a point, each click in the frame when it happens, and runs the game until that many
+/// milliseconds after the first.
+void ClickBurst(Driver& game, Vec2 point, const Burst& burst, int until) {
+  const int64_t start = Engine::Instance().Elapsed();
+  const auto time = [start](int milliseconds) { return start + milliseconds * kTicksPerMillisecond; };
+  for (auto next = burst.begin(); next != burst.end() || Engine::Instance().Elapsed() <= time(until); game.Step()) {
+    for (; next != burst.end() && time(*next) <= Engine::Instance().Elapsed(); ++next) Click(point, time(*next));
+  }
+}
+
+/// Clicks in a burst and lets the game run as long for every burst. Each time is a new game in a new data folder.
+Outcome Play(const Place& place, const Burst& burst) {
+  constexpr int kLongest = 1600;
   Driver game;
   place.reach(game);
   Node& button = Target(game, place.button);
   game.WaitUntil([&] { return Driver::CanTap(button); });
-  const Vec2 point = Driver::CentreOf(button) + place.offset;
   const size_t before = game.Peer().Commands().size();
-  Click(point);
-  for (int frame = 0; frame <= kLongestGap; ++frame) {
-    if (framesApart == frame) Click(point);
-    game.Step();
-  }
+  ClickBurst(game, Driver::CentreOf(button) + place.offset, burst, kLongest);
   game.Settle();
   std::vector<std::string> commands = game.Peer().Commands();
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
@@ -143,29 +157,31 @@ Outcome Play(const Place& place, std::optional<int> framesApart) {
 
 using DoubleClickTest = ::testing::TestWithParam<Place>;
 
-// Two clicks up to 12 frames (200 ms) apart leave the same scene, screen and requests as one click. Before clicks
-// were taken so, the god store's second click called a god, the lowest boss row's started a battle, a hire was paid
-// twice, and cards, pickers, news and help pages opened under the pointer.
+// A double click, and a burst of clicks while a page is coming, leave the same scene, screen and requests as one
+// click. Before clicks were taken so, the god store's second click called a god, the lowest boss row's started a
+// battle, a hire was paid twice, and cards, pickers, news and help pages opened under the pointer; and when the
+// window of a double click still counted from the first click, the third click of a burst did the same.
 TEST_P(DoubleClickTest, ActsAsOneClick) {
-  const Outcome once = Play(GetParam(), std::nullopt);
-  for (const int framesApart : {0, 1, 2, 6, 12}) {
-    EXPECT_EQ(Play(GetParam(), framesApart), once) << framesApart << " frames apart";
+  const Outcome once = Play(GetParam(), {0});
+  for (const Burst& burst : {Burst{0, 0}, Burst{0, 17}, Burst{0, 33}, Burst{0, 100}, Burst{0, 200}, Burst{0, 200, 400},
+                             Burst{0, 133, 267, 400}, Burst{0, 83, 167, 250, 333, 417}, Burst{0, 250, 500},
+                             Burst{0, 150, 300, 450}, TenClicks()}) {
+    EXPECT_EQ(Play(GetParam(), burst), once) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
   }
 }
 
 using ClickPaceTest = GameTest;
 
-TEST_F(ClickPaceTest, ASecondHireHalfASecondLaterHiresAgain) {
+// A click after a double click's time without a press is deliberate: a second hire 450 ms after the first hires
+// again, and so does one 450 ms after the last click of a burst, which itself hired once.
+TEST_F(ClickPaceTest, AHireADoubleClicksTimeAfterTheLastClickHiresAgain) {
   StartAtHome(Someone());
   OpenHomeMenu(*this, "GodButton");
   Tap("EntrustButton");
-  const Vec2 hire = CentreOf(Find("ExecuteButton"));
-  Click(hire);
-  Wait(0.5f);
-  Click(hire);
+  ClickBurst(*this, CentreOf(Find("ExecuteButton")), {0, 450, 1000, 1150, 1300, 1750}, 1750);
   Settle();
-  EXPECT_EQ(Peer().Sent("god/call").size(), 2u);
-  EXPECT_TRUE(TextOf("GodKami/RestText").starts_with("05:59:"));
+  EXPECT_EQ(Peer().Sent("god/call").size(), 4u);
+  EXPECT_TRUE(TextOf("GodKami/RestText").starts_with("11:59:"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, DoubleClickTest, ::testing::ValuesIn(Places()),

@@ -90,9 +90,16 @@ PointerHandler* HandlerOf(Component& component, PointerEvent event) {
   return handler && handler->Handles(event) ? handler : nullptr;
 }
 
-Node* NearestHandling(Node* node, PointerEvent event) {
+/// From `node` upward, the nearest node with a handler for the event, even in a group that does not react now.
+Node* NearestHandler(Node* node, PointerEvent event) {
   const auto handles = [event](const auto& component) { return HandlerOf(*component, event) != nullptr; };
   while (node && std::ranges::none_of(node->Components(), handles)) node = node->Parent();
+  return node;
+}
+
+/// The node that takes the event now, or null.
+Node* NearestHandling(Node* node, PointerEvent event) {
+  node = NearestHandler(node, event);
   for (const Node* above = node; above; above = above->Parent()) {
     if (const auto* group = above->TryGet<CanvasGroup>(); group && !group->reacts) return nullptr;
   }
@@ -236,9 +243,16 @@ void Input::OnPress() {
   Node* target = HitTest(pointer.position);
   pressed = NearestHandling(target, PointerEvent::Down);
   clickable = NearestHandling(target, PointerEvent::Click);
-  // What has come under the finger since the first click of a double click, such as the page that it opened, is
-  // not what the player aimed at.
-  if (IsSecondClick() && clickable != lastClick->target) clickable = nullptr;
+  // What has come under the finger since a series of presses began, such as the page that its first click opened,
+  // is not what the player aimed at. What was there, though still appearing, is.
+  if (ContinuesSeries()) {
+    if (clickable != series->target) clickable = nullptr;
+    series->time = pointer.time;
+    series->position = pointer.position;
+  } else {
+    series = {pointer.time, pointer.position, NearestHandler(target, PointerEvent::Click)};
+    ++pointer.series;
+  }
   draggable = NearestHandling(target, PointerEvent::Drag);
   Hover(target);
   Send(pressed, PointerEvent::Down);
@@ -248,17 +262,14 @@ void Input::OnRelease(bool mayClick) {
   if (!std::exchange(pointer.isDown, false)) return;
   const bool isClick = mayClick && clickable == NearestHandling(HitTest(pointer.position), PointerEvent::Click);
   Send(pressed, PointerEvent::Up);
-  if (isClick) {
-    lastClick = {pointer.time, pointer.position, clickable};
-    Send(clickable, PointerEvent::Click);
-  }
+  if (isClick) Send(clickable, PointerEvent::Click);
   if (std::exchange(isDragging, false)) Send(draggable, PointerEvent::EndDrag);
   Hover(nullptr);
 }
 
-bool Input::IsSecondClick() const {
-  return lastClick && pointer.time - lastClick->time < kDoubleClickTime &&
-         (pointer.position - lastClick->position).Length() <= kDragThreshold;
+bool Input::ContinuesSeries() const {
+  return series && pointer.time - series->time < kDoubleClickTime &&
+         (pointer.position - series->position).Length() <= kDragThreshold;
 }
 
 bool Input::Hover(Node* target) {

@@ -15,8 +15,9 @@ class InputField;
 
 enum class Key { Backspace, Enter, Escape };
 
-/// Two clicks at one place within this are a double click, which the game takes as one click. A desktop's own
-/// setting is mostly 400 to 500 ms; this must stay short of a deliberate second click half a second later.
+/// A press at one place within this of the press before it continues that press's series, as a desktop counts the
+/// clicks of a double or triple click; the game takes a series as one click. A desktop's own setting is mostly 400 to
+/// 500 ms; this must stay short of a deliberate second click half a second later.
 inline constexpr int64_t kDoubleClickTime = 400 * kTicksPerMillisecond;
 
 /// Queues what the player does and turns it into pointer events at the start of each frame.
@@ -55,8 +56,8 @@ class Input {
   void Slide(Vec2 from, Vec2 to);
   void OnPress();
   void OnRelease(bool mayClick);
-  /// The press is the second click of a double click.
-  bool IsSecondClick() const;
+  /// The press continues the series of presses before it.
+  bool ContinuesSeries() const;
   /// Whether a handler was reached.
   bool Hover(Node* target);
   bool Send(const Ref<Node>& target, PointerEvent event) const;
@@ -69,12 +70,14 @@ class Input {
   Ref<Node> draggable;
   bool isDragging = false;
   Ref<InputField> focused;
-  struct Click {
+  struct Series {
+    /// Of its last press, taken or refused.
     int64_t time = 0;
     Vec2 position;
+    /// What its first press found to click, even if that did not react yet: the only target that takes its clicks.
     Ref<Node> target;
   };
-  std::optional<Click> lastClick;
+  std::optional<Series> series;
 };
 
 }  // namespace urchin

@@ -15,6 +15,9 @@ struct Pointer {
   float scroll = 0;  ///< Notches of the wheel, positive away from the player.
   bool isDown = false;
   int64_t time = 0;  ///< When it last went down or up, in ticks of Engine::Elapsed.
+  /// Counts the series of presses so far; a press near the one before and within kDoubleClickTime of it continues
+  /// its series.
+  uint64_t series = 0;
 
   /// In pixels from the bottom left of the screen (see Engine::ScreenSize).
   Vec2 ScreenPosition() const;

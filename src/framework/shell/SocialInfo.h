@@ -63,9 +63,8 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   bool IsConnecting() const { return isConnecting; }
   /// Counts the requests posted so far, resends too.
   uint64_t PostCount() const { return postCount; }
-  /// The requests up to that count have ended, the last of them at least `span` ticks of Engine::Elapsed before
-  /// `time`.
-  bool HasEnded(uint64_t count, int64_t time, int64_t span) const;
+  /// The requests up to that count have ended.
+  bool HasEnded(uint64_t count) const { return endCount >= count; }
   /// A request is in flight or waiting for its turn.
   bool IsSending() const { return isConnecting || !waiting.empty(); }
   /// An error dialog or the maintenance panel is waiting for the player.
@@ -194,7 +193,6 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   bool isConnecting = false;
   uint64_t postCount = 0;
   uint64_t endCount = 0;
-  int64_t endedAt = 0;
   Request request;
   RoutineHandle timeOutCounter;
   std::deque<Action> waiting;

@@ -130,13 +130,8 @@ void SocialInfo::Post(Request next) {
 SocialInfo::Request SocialInfo::Release() {
   isConnecting = false;
   ++endCount;
-  endedAt = Engine::Instance().Elapsed();
   timeOutCounter.Stop();
   return std::exchange(request, {});
-}
-
-bool SocialInfo::HasEnded(uint64_t count, int64_t time, int64_t span) const {
-  return count == 0 || (endCount >= count && time - endedAt >= span);
 }
 
 Routine SocialInfo::TimeOutCounter() {

@@ -23,11 +23,15 @@ void QlButton::SetBrightness(float _brightness) {
 void QlButton::OnPointerClick() {
   if (SocialConfig::Instance().isClicked || !interactable) return;
   const SocialInfo& road = SocialInfo::Instance();
-  if (!road.HasEnded(awaited, Input::Instance().Finger().time, kDoubleClickTime)) return;
+  const uint64_t series = Input::Instance().Finger().series;
+  if (awaited != 0 && (series == awaitedSeries || !road.HasEnded(awaited))) return;
   const uint64_t posted = road.PostCount();
   SocialConfig::Instance().isClicked = true;
   DelayEvent();
-  if (road.PostCount() != posted) awaited = road.PostCount();
+  if (road.PostCount() != posted) {
+    awaited = road.PostCount();
+    awaitedSeries = series;
+  }
   SocialSound::Instance().PlaySe("button");
 }
 
