@@ -34,6 +34,15 @@ class FieldSaveTest : public FieldTest {
       if (Now().ticks >= until) lock.reset();
     };
   }
+  /// One harvest's flush is answered with a server error, and the offer to resend it stands.
+  void OfferAResendOfOneHarvest() {
+    StartWith({Ripe(1, kLeft)});
+    Touch(kLeft);
+    Peer().Next("user/save", Answer::Status(500));
+    Growth().SendUserInfo();
+    Settle();
+    ASSERT_TRUE(Shows("再接続しますか？"));
+  }
   void LeaveThroughMaintenance() {
     Peer().Next("user/save", Answer::Status(502, "<p>休み</p>"));
     Tap("HeavenButton");
@@ -80,12 +89,7 @@ TEST_F(FieldSaveTest, WhatIsHarvestedDuringAFlushIsShownAndSentByTheNext) {
 }
 
 TEST_F(FieldSaveTest, MoneyWhoseFlushAwaitsAResendIsStillShown) {
-  StartWith({Ripe(1, kLeft)});
-  Touch(kLeft);
-  Peer().Next("user/save", Answer::Status(500));
-  Growth().SendUserInfo();
-  Settle();
-  ASSERT_TRUE(Shows("再接続しますか？"));
+  ASSERT_NO_FATAL_FAILURE(OfferAResendOfOneHarvest());
   // A god request that was waiting for the road is answered with the money that the server knows of.
   Growth().ExecuteGetGods({}, /*otohime=*/false);
   Settle();
@@ -291,12 +295,7 @@ TEST_F(FieldSaveTest, GainsWhoseFlushTheServerAnsweredWithAnErrorOutliveTheGameA
 TEST_F(FieldSaveTest, AnOfferToResendKeepsItsGainsInTheSaveFileUntilTheyGoAgain) {
   for (const char* answer : {"はい", "いいえ"}) {
     SCOPED_TRACE(answer);
-    StartWith({Ripe(1, kLeft)});
-    Touch(kLeft);
-    Peer().Next("user/save", Answer::Status(500));
-    Growth().SendUserInfo();
-    Settle();
-    ASSERT_TRUE(Shows("再接続しますか？"));
+    ASSERT_NO_FATAL_FAILURE(OfferAResendOfOneHarvest());
     EXPECT_EQ(SavedGains(), "0,0,10 1,1,1");
     // The resend may reach the server and then be cut off with the process.
     Peer().Next("user/save", Answer::Held());
