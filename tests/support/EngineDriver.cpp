@@ -62,6 +62,7 @@ EngineDriver::EngineDriver() {
     if (isEchoed) fmt::print(stderr, "{}\n", line);
     if (log.size() > kLongestLog) log.clear();
     log.append(line).push_back('\n');
+    if (onLog) onLog(line);
   });
 }
 

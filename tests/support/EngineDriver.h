@@ -101,6 +101,8 @@ class EngineDriver {
   /// Called around every frame, for tools that draw or measure each one.
   std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
+  /// Called with every line of the game's log.
+  std::function<void(std::string_view)> onLog;
 
  protected:
   VirtualClock& GetClock();

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Input.h"
@@ -155,8 +156,20 @@ struct Ledger {
     }
   }
 
+  /// The game gives up, with a line in its log, the harvests that the server refused twice.
+  void Read(std::string_view line) {
+    if (!line.starts_with("Giving up the gains that the server refused twice:")) return;
+    // "…, urchins 12,3:40,1, materials …": species and count.
+    constexpr std::string_view kUrchins = "urchins ";
+    const size_t from = line.find(kUrchins) + kUrchins.size();
+    for (const std::string_view pair : Split(line.substr(from, line.find(", materials") - from), ":")) {
+      if (!pair.empty()) givenUp += std::stoll(std::string(pair.substr(pair.find(',') + 1)));
+    }
+  }
+
   std::vector<Ref<Uni>> taken;
   int64_t harvests = 0;  ///< Since `base` was read.
+  int64_t givenUp = 0;   ///< Of those, what the game gave up.
   int64_t base = 0;      ///< The server's count of harvests.
 };
 
@@ -183,6 +196,7 @@ class Monkey : public Driver {
       ledger.Watch();
       AnswerHeld();
     };
+    onLog = [this](std::string_view line) { ledger.Read(line); };
   }
 
   /// Plays from `origin` for about that many frames. Throws at the first fault.
@@ -421,13 +435,14 @@ class Monkey : public Driver {
     Settle();
     if (GrowthInfo::Instance().HasGains()) throw DriverError("the harvests were not flushed");
     const int64_t onServer = HarvestsOnServer();
-    if (wasClean && onServer != ledger.base + ledger.harvests) {
-      throw DriverError(
-          fmt::format("{} harvests were taken, and the server holds {}", ledger.harvests, onServer - ledger.base));
+    if (wasClean && onServer != ledger.base + ledger.harvests - ledger.givenUp) {
+      throw DriverError(fmt::format("{} harvests were taken and {} of them given up, and the server holds {}",
+                                    ledger.harvests, ledger.givenUp, onServer - ledger.base));
     }
-    if (wasClean) harvestsChecked += ledger.harvests;
+    if (wasClean) harvestsChecked += ledger.harvests - ledger.givenUp;
     ledger.base = onServer;
     ledger.harvests = 0;
+    ledger.givenUp = 0;
   }
 
   bool HomeRuns() const {
