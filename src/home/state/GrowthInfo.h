@@ -8,6 +8,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/JsonValue.h"
 #include "engine/core/PerRun.h"
+#include "framework/data/DataRow.h"
 #include "home/state/GrowthConfig.h"
 #include "home/state/PendingUni.h"
 
@@ -148,6 +149,11 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   Delegate<const JsonValue&, bool /*inherit*/> callGods;
   Delegate<const JsonValue&> callMaturi;
   Action callKami;
+
+ private:
+  /// The values of the User row's update and of the field's PendingUni rows, as the local save writes them.
+  std::vector<SqlValue> SaveUser() const;
+  std::vector<SqlValue> SaveUni() const;
 };
 
 }  // namespace urchin

@@ -71,24 +71,6 @@ struct OwedSave : PerRun<OwedSave> {
   std::vector<std::pair<Action, Action>> waiting;
 };
 
-std::vector<SqlValue> UserRow(const GrowthInfo& growth) {
-  // In the middle of a replay the field is behind the clock, and the next start is to replay the rest.
-  const DateTime now = SocialInfo::Instance().GetDateTime();
-  const DateTime date = now.MillisecondsSince(growth.preDate) > GrowthConfig::split ? growth.preDate : now;
-  return {std::to_string(date.ticks), growth.exValidityCount, growth.exRestTime,   growth.maturiRest,  growth.godsId,
-          growth.godsRestTime,        growth.godsFilename,    growth.kamiRestTime, growth.materialRest};
-}
-
-std::vector<SqlValue> FieldRows(const GrowthInfo& growth) {
-  std::vector<PendingUni> objects;
-  growth.listPending(objects);
-  std::vector<SqlValue> values;
-  for (const PendingUni& object : objects) {
-    values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
-  }
-  return values;
-}
-
 void AddRows(std::vector<SqlValue>& values, GainKind kind, std::map<int, int> counts, const std::map<int, int>& more) {
   for (const auto& [id, count] : more) counts[id] += count;
   for (const auto& [id, count] : counts) {
@@ -245,8 +227,8 @@ bool GrowthInfo::SaveLocally() {
   OwedSave& owed = OwedSave::Instance();
   SavePlan plan = {.gains = GainRows(*this)};
   if (enabled) {
-    plan.user = UserRow(*this);
-    plan.field = FieldRows(*this);
+    plan.user = SaveUser();
+    plan.field = SaveUni();
   } else if (owed.plan) {
     // What the field was when it last asked is still to be written.
     plan.user = std::move(owed.plan->user);
@@ -255,6 +237,31 @@ bool GrowthInfo::SaveLocally() {
   owed.plan = std::move(plan);
   if (owed.isRetrying) return false;
   return TrySave(*this);
+}
+
+std::vector<SqlValue> GrowthInfo::SaveUser() const {
+  // In the middle of a replay the field is behind the clock, and the next start is to replay the rest.
+  const DateTime now = SocialInfo::Instance().GetDateTime();
+  const DateTime date = now.MillisecondsSince(preDate) > GrowthConfig::split ? preDate : now;
+  return {std::to_string(date.ticks),
+          exValidityCount,
+          exRestTime,
+          maturiRest,
+          godsId,
+          godsRestTime,
+          godsFilename,
+          kamiRestTime,
+          materialRest};
+}
+
+std::vector<SqlValue> GrowthInfo::SaveUni() const {
+  std::vector<PendingUni> objects;
+  listPending(objects);
+  std::vector<SqlValue> values;
+  for (const PendingUni& object : objects) {
+    values.insert(values.end(), {object.id, object.num, object.level, object.rest, static_cast<int>(object.kind)});
+  }
+  return values;
 }
 
 bool GrowthInfo::IsSaving() const { return OwedSave::Instance().plan.has_value(); }
