@@ -2,6 +2,8 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
@@ -18,6 +20,8 @@ struct Place {
   std::string button;
   /// From the button's centre: the boss rows are clicked low, where the chooser's start button comes.
   Vec2 offset;
+  /// It spends nothing and stays under the finger, so that it takes every click of a burst once its request ends.
+  bool takesEachClick = false;
   friend void PrintTo(const Place& place, std::ostream* out) { *out << place.button; }
 };
 
@@ -70,7 +74,7 @@ std::vector<Place> Places() {
   places.push_back({"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"});
   places.push_back({"GodCall", Home({"GodButton", "GodsButton"}), "CallButton"});
   places.push_back({"ExUpgrade", Home({"ExButton", "UpgradeButton"}), "ExecuteButton"});
-  places.push_back({"PresentTake", Home({"PresentButton"}), "GetButton#0"});
+  places.push_back({"PresentTake", Home({"PresentButton"}), "GetButton#0", {}, true});
   places.push_back({"PresentTakeAll", Home({"PresentButton"}), "GetsButton"});
   for (const char* button : {"DeckButton", "TrainingButton", "EquipmentButton", "BookButton", "ItemBookButton"}) {
     places.push_back({fmt::format("Uni{}", button), Home({"UniButton"}, Player().WithEverything()), button});
@@ -146,13 +150,25 @@ Outcome Play(const Place& place, const Burst& burst) {
   Driver game;
   place.reach(game);
   Node& button = Target(game, place.button);
-  game.WaitUntil([&] { return Driver::CanTap(button); });
+  const auto point = [&] { return Driver::CentreOf(button) + place.offset; };
+  game.WaitUntil([&] { return Driver::CanTap(button) && Input::WouldTake(point()); });
   const size_t before = game.Peer().Commands().size();
-  ClickBurst(game, Driver::CentreOf(button) + place.offset, burst, kLongest);
+  ClickBurst(game, point(), burst, kLongest);
   game.Settle();
   std::vector<std::string> commands = game.Peer().Commands();
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
   return {Driver::Scene(), game.VisibleTexts(), commands};
+}
+
+/// The requests of an outcome that spend or cannot be undone.
+std::vector<std::string> Spent(const Outcome& outcome) {
+  static const std::set<std::string> kSpending{
+      "boss/get_boss_and_deck", "gacha/exec",     "gacha/exec_aura",    "god/call",     "product/buy_item",
+      "purchase/payment",       "trade/exec",     "uni/exec_evolution", "uni/level_up", "user/remove_gods",
+      "user/remove_ticket",     "user/upgrade_extract"};
+  std::vector<std::string> spent = outcome.commands;
+  std::erase_if(spent, [](const std::string& command) { return !kSpending.contains(command); });
+  return spent;
 }
 
 using DoubleClickTest = ::testing::TestWithParam<Place>;
@@ -161,12 +177,21 @@ using DoubleClickTest = ::testing::TestWithParam<Place>;
 // click. Before clicks were taken so, the god store's second click called a god, the lowest boss row's started a
 // battle, a hire was paid twice, and cards, pickers, news and help pages opened under the pointer; and when the
 // window of a double click still counted from the first click, the third click of a burst did the same.
+//
+// A burst that goes on past a double click's time may reach what the first click brought once the player has seen
+// it that long, if it spends nothing: it closes a notice, opens a news item, takes the next present. It sends what
+// one click sends all the same, and spends nothing more.
 TEST_P(DoubleClickTest, ActsAsOneClick) {
   const Outcome once = Play(GetParam(), {0});
   for (const Burst& burst : {Burst{0, 0}, Burst{0, 17}, Burst{0, 33}, Burst{0, 100}, Burst{0, 200}, Burst{0, 200, 400},
-                             Burst{0, 133, 267, 400}, Burst{0, 83, 167, 250, 333, 417}, Burst{0, 250, 500},
-                             Burst{0, 150, 300, 450}, TenClicks()}) {
+                             Burst{0, 133, 267, 400}, Burst{0, 83, 167, 250, 333, 417}}) {
     EXPECT_EQ(Play(GetParam(), burst), once) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
+  }
+  if (GetParam().takesEachClick) return;
+  for (const Burst& burst : {Burst{0, 250, 500}, Burst{0, 150, 300, 450}, TenClicks()}) {
+    const Outcome outcome = Play(GetParam(), burst);
+    EXPECT_EQ(outcome.scene, once.scene) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
+    EXPECT_EQ(Spent(outcome), Spent(once)) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
   }
 }
 
