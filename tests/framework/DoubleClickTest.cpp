@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/ui/Input.h"
@@ -134,18 +135,20 @@ Burst TenClicks() {
   return burst;
 }
 
-/// Clicks in a burst at a point, each click in the frame when it happens, and runs the game until that many
-/// milliseconds after the first.
-void ClickBurst(Driver& game, Vec2 point, const Burst& burst, int until) {
+/// Clicks in a burst from a point, each click in the frame when it happens and `drift` on from the one before, as a
+/// hand on a mouse moves; and runs the game until that many milliseconds after the first.
+void ClickBurst(Driver& game, Vec2 point, const Burst& burst, int until, Vec2 drift = {}) {
   const int64_t start = Engine::Instance().Elapsed();
   const auto time = [start](int milliseconds) { return start + milliseconds * kTicksPerMillisecond; };
   for (auto next = burst.begin(); next != burst.end() || Engine::Instance().Elapsed() <= time(until); game.Step()) {
-    for (; next != burst.end() && time(*next) <= Engine::Instance().Elapsed(); ++next) Click(point, time(*next));
+    for (; next != burst.end() && time(*next) <= Engine::Instance().Elapsed(); ++next) {
+      Click(point + drift * static_cast<float>(next - burst.begin()), time(*next));
+    }
   }
 }
 
 /// Clicks in a burst and lets the game run as long for every burst. Each time is a new game in a new data folder.
-Outcome Play(const Place& place, const Burst& burst) {
+Outcome Play(const Place& place, const Burst& burst, Vec2 drift = {}) {
   constexpr int kLongest = 1600;
   Driver game;
   place.reach(game);
@@ -153,7 +156,7 @@ Outcome Play(const Place& place, const Burst& burst) {
   const auto point = [&] { return Driver::CentreOf(button) + place.offset; };
   game.WaitUntil([&] { return Driver::CanTap(button) && Input::WouldTake(point()); });
   const size_t before = game.Peer().Commands().size();
-  ClickBurst(game, point(), burst, kLongest);
+  ClickBurst(game, point(), burst, kLongest, drift);
   game.Settle();
   std::vector<std::string> commands = game.Peer().Commands();
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
@@ -207,6 +210,80 @@ TEST_F(ClickPaceTest, AHireADoubleClicksTimeAfterTheLastClickHiresAgain) {
   Settle();
   EXPECT_EQ(Peer().Sent("god/call").size(), 4u);
   EXPECT_TRUE(TextOf("GodKami/RestText").starts_with("11:59:"));
+}
+
+// Clicks that move a little from one to the next are each a series of their own, and the in-process server answers
+// before the next: a burst of them once hired three times, levelled up three times, called a god from the store and
+// started a battle from the chooser that opened under the pointer, upgraded the extract with the button beneath its
+// dialog, and bought from the store's sheet as it slid up under the closing notice. What spends takes a click only
+// once the player has seen it for a double click's time, and after it has acted, only a double click's time after its
+// request ended.
+TEST_F(ClickPaceTest, ADriftingBurstSpendsOnceOrNotAtAll) {
+  const auto extract = [](Driver& game) {
+    Home({"ExButton", "UpgradeButton", "ExecuteButton"})(game);
+    ASSERT_TRUE(game.Shows("エキス強化！"));
+  };
+  const auto notice = [](Driver& game) {
+    In("Heaven", {"ShopButton", "PaymentButton"})(game);
+    game.Tap(game.FindAll("ShopPaymentList").front()->Find("Button"));
+  };
+  const std::tuple<Place, Burst, std::vector<std::string>> cases[] = {
+      {{"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"}, {0, 83, 167}, {"god/call"}},
+      {{"GodStore", Home({"GodButton"}), "GodsButton"}, {0, 83, 167, 250, 333}, {}},
+      {{"BossRow5", In("Boss", {}, Someone().WithBossesBeaten(2)), "BossTopList#5", {0, -40}}, {0, 83}, {}},
+      {{"UniLevelUp", Home({"UniButton", "TrainingButton", "UniTrainingList#0"}, Player().WithEverything()),
+        "LevelUpButton"},
+       {0, 83, 167},
+       {"uni/level_up"}},
+      {{"ExtractDialog", extract, "Button"}, {0, 83, 167, 250, 333}, {}},
+      {{"PurchaseNotice", notice, "Button"}, {0, 83, 167, 250, 333, 417, 500}, {}},
+  };
+  for (const auto& [place, burst, spent] : cases) {
+    EXPECT_EQ(Spent(Play(place, burst, {15, 0})), spent) << place.name;
+  }
+}
+
+// A gift row takes a click for each present that comes into it, and never asks for one present twice.
+TEST_F(ClickPaceTest, ClicksOnAGiftRowTakeOnePresentAfterAnother) {
+  StartAtHome(Player().WithPresents(5));
+  OpenHomeMenu(*this, "PresentButton");
+  Node& row = *FindAll("GetButton").at(0);
+  ClickBurst(*this, CentreOf(row), {0, 300, 600, 900, 1200}, 1200);
+  Settle();
+  std::set<std::string> presents;
+  for (const auto& sent : Peer().Sent("present/add")) {
+    EXPECT_TRUE(presents.insert(sent.at("id")).second) << sent.at("id");
+  }
+  EXPECT_GT(presents.size(), 1u);
+}
+
+/// Taps the middle of the screen every `pace` milliseconds until the condition holds, for at most that many
+/// milliseconds, and gives how long it took, or none.
+std::optional<int> TapSteadilyUntil(Driver& game, int pace, int longest, const std::function<bool()>& condition) {
+  const int64_t start = Engine::Instance().Elapsed();
+  for (int64_t next = start; !condition(); game.Step()) {
+    const int64_t now = Engine::Instance().Elapsed();
+    if (now - start > longest * kTicksPerMillisecond) return {};
+    if (now < next) continue;
+    Click({}, now);
+    next += pace * kTicksPerMillisecond;
+  }
+  return static_cast<int>((Engine::Instance().Elapsed() - start) / kTicksPerMillisecond);
+}
+
+// Taps a few a second from the first frame are each meant: the title, which takes taps once it has faded in, is
+// left within a second of it, and the story runs a step at each tap up to the name. Taken as one series, they once
+// left the game on the title for good.
+TEST_F(ClickPaceTest, SteadyTapsLeaveTheTitleAndRunTheStory) {
+  for (const int pace : {150, 250, 350}) {
+    Boot();
+    ASSERT_TRUE(TapSteadilyUntil(*this, pace, 3000, [&] { return CanTap("TapArea"); })) << pace;
+    EXPECT_TRUE(TapSteadilyUntil(*this, pace, 1000, [&] { return Visible("Opening"); })) << pace;
+  }
+  for (const int pace : {200, 300}) {
+    Boot();
+    EXPECT_TRUE(TapSteadilyUntil(*this, pace, 8000, [&] { return Visible("NameField"); })) << pace;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, DoubleClickTest, ::testing::ValuesIn(Places()),
