@@ -219,24 +219,22 @@ TEST_F(ClickPaceTest, AHireADoubleClicksTimeAfterTheLastClickHiresAgain) {
 // once the player has seen it for a double click's time, and after it has acted, only a double click's time after its
 // request ended.
 TEST_F(ClickPaceTest, ADriftingBurstSpendsOnceOrNotAtAll) {
-  const auto extract = [](Driver& game) {
-    Home({"ExButton", "UpgradeButton", "ExecuteButton"})(game);
-    ASSERT_TRUE(game.Shows("エキス強化！"));
-  };
+  // The burst begins on the notice where the store's button to buy will come.
   const auto notice = [](Driver& game) {
     In("Heaven", {"ShopButton", "PaymentButton"})(game);
     game.Tap(game.FindAll("ShopPaymentList").front()->Find("Button"));
   };
+  const Burst tenClicks{0, 83, 167, 250, 333, 417, 500, 583, 667, 750};
   const std::tuple<Place, Burst, std::vector<std::string>> cases[] = {
       {{"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"}, {0, 83, 167}, {"god/call"}},
       {{"GodStore", Home({"GodButton"}), "GodsButton"}, {0, 83, 167, 250, 333}, {}},
       {{"BossRow5", In("Boss", {}, Someone().WithBossesBeaten(2)), "BossTopList#5", {0, -40}}, {0, 83}, {}},
-      {{"UniLevelUp", Home({"UniButton", "TrainingButton", "UniTrainingList#0"}, Player().WithEverything()),
+      {{"UniLevelUp", Home({"UniButton", "TrainingButton", "UniTrainingList#0"}, Someone().WithUni(1, 1, 1, 100)),
         "LevelUpButton"},
        {0, 83, 167},
        {"uni/level_up"}},
-      {{"ExtractDialog", extract, "Button"}, {0, 83, 167, 250, 333}, {}},
-      {{"PurchaseNotice", notice, "Button"}, {0, 83, 167, 250, 333, 417, 500}, {}},
+      {{"ExUpgrade", Home({"ExButton", "UpgradeButton"}), "ExecuteButton"}, tenClicks, {"user/upgrade_extract"}},
+      {{"PurchaseNotice", notice, "Button", {60, -460}}, tenClicks, {}},
   };
   for (const auto& [place, burst, spent] : cases) {
     EXPECT_EQ(Spent(Play(place, burst, {15, 0})), spent) << place.name;
