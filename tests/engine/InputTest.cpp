@@ -127,10 +127,12 @@ TEST_F(InputTest, WhatSpendsTakesATapOnceThePlayerHasSeenItForADoubleClicksTime)
       {"in a group that does not react", [](Node& control, Node&, int) { control.Get<CanvasGroup>().reacts = false; }},
       {"bobbing", [](Node& control, Node&, int frame) { control.position.y = frame % 2 == 0 ? 6.f : -6.f; }, true,
        true},
-      {"behind a cover not yet seen", [](Node&, Node& cover, int) {
+      {"behind a cover not yet seen",
+       [](Node&, Node& cover, int) {
          cover.SetActive(true);
          cover.Get<CanvasGroup>().alpha = 0;
-       }, true, true},
+       },
+       true, true},
       {"spending nothing, appearing", [](Node& control, Node&, int) { control.SetActive(false); }, false, true},
   };
   for (const Case& each : cases) {

@@ -166,9 +166,9 @@ Outcome Play(const Place& place, const Burst& burst, Vec2 drift = {}) {
 /// The requests of an outcome that spend or cannot be undone.
 std::vector<std::string> Spent(const Outcome& outcome) {
   static const std::set<std::string> kSpending{
-      "boss/get_boss_and_deck", "gacha/exec",     "gacha/exec_aura",    "god/call",     "product/buy_item",
-      "purchase/payment",       "trade/exec",     "uni/exec_evolution", "uni/level_up", "user/remove_gods",
-      "user/remove_ticket",     "user/upgrade_extract"};
+      "boss/get_boss_and_deck", "gacha/exec",       "gacha/exec_aura",    "god/call",
+      "product/buy_item",       "purchase/payment", "trade/exec",         "uni/exec_evolution",
+      "uni/level_up",           "user/remove_gods", "user/remove_ticket", "user/upgrade_extract"};
   std::vector<std::string> spent = outcome.commands;
   std::erase_if(spent, [](const std::string& command) { return !kSpending.contains(command); });
   return spent;

@@ -68,9 +68,8 @@ bool Contains(const Target& target, Vec2 point) {
 }
 
 Node* FrontMost(const std::vector<Target>& targets, Vec2 point) {
-  const auto hit = std::ranges::find_if(std::views::reverse(targets), [point](const Target& target) {
-    return Contains(target, point);
-  });
+  const auto hit = std::ranges::find_if(std::views::reverse(targets),
+                                        [point](const Target& target) { return Contains(target, point); });
   return hit == targets.rend() ? nullptr : hit->node.get();
 }
 

@@ -135,7 +135,7 @@ void SplayStage::OnClickMamushiButton() {
   if (!growth.enemies.empty()) return Alert::ShowText("敵を倒せ！", true);
   growth.theWorld = true;
   Alert::ShowSpendingConfirm("本当に媚薬マムシを使うのか？\nギンギン！ギンギン！", "はい", "いいえ",
-                     Callback(this, &SplayStage::ExecuteMamushi), Callback(this, &SplayStage::CancelMamushi));
+                             Callback(this, &SplayStage::ExecuteMamushi), Callback(this, &SplayStage::CancelMamushi));
 }
 
 void SplayStage::CancelMamushi() { GrowthInfo::Instance().theWorld = false; }
