@@ -120,8 +120,9 @@ TEST_F(InputTest, WhatSpendsTakesATapOnceThePlayerHasSeenItForADoubleClicksTime)
   };
   const Case cases[] = {
       {"appearing", [](Node& control, Node&, int) { control.SetActive(false); }},
-      {"fading in", [](Node& control, Node&, int frame) { control.Get<CanvasGroup>().alpha = frame / 60.f; }},
-      {"sliding in", [](Node& control, Node&, int frame) { control.position.x = 300 - 5.f * frame; }},
+      {"fading in",
+       [](Node& control, Node&, int frame) { control.Get<CanvasGroup>().alpha = static_cast<float>(frame) / 60; }},
+      {"sliding in", [](Node& control, Node&, int frame) { control.position.x = static_cast<float>(300 - 5 * frame); }},
       {"covered", [](Node&, Node& cover, int) { cover.SetActive(true); }},
       {"not interactable", [](Node& control, Node&, int) { control.Get<Button>().interactable = false; }},
       {"in a group that does not react", [](Node& control, Node&, int) { control.Get<CanvasGroup>().reacts = false; }},
@@ -153,7 +154,7 @@ TEST_F(InputTest, WhatSpendsTakesATapOnceThePlayerHasSeenItForADoubleClicksTime)
       control.Get<CanvasGroup>().reacts = true;
       control.Get<Button>().interactable = true;
       cover.SetActive(false);
-      Wait(milliseconds / 1000.f - 0.017f);
+      Step(milliseconds * 60 / 1000 - 1);  // The press comes in the frame after.
       TapAt({});
       EXPECT_EQ(Journal::Take(), milliseconds > 400 || each.isSeenAlready ? "taken" : "")
           << each.name << ", " << milliseconds << " ms after";
