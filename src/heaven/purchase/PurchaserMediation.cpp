@@ -48,9 +48,9 @@ void PurchaserMediation::ConsumePendingPurchase(OnSuccessPurchaseDelegate _onSuc
   SocialInfo& shell = SocialInfo::Instance();
   const std::vector<StoreProduct> pending = purchaser.GetPendingProducts();
   if (pending.empty()) return shell.StopLoading();
-  Alert::ShowSpendingConfirm("未処理のレシートが存在します。このレシートを処理しますか？", "はい", "いいえ",
-                             Callback(this, &PurchaserMediation::OnSuccessPurchaseMediation, pending.front()),
-                             Callback(&shell, &SocialInfo::StopLoading));
+  Alert::ShowConfirm("未処理のレシートが存在します。このレシートを処理しますか？", "はい", "いいえ",
+                     Callback(this, &PurchaserMediation::OnSuccessPurchaseMediation, pending.front()),
+                     Callback(&shell, &SocialInfo::StopLoading));
 }
 
 void PurchaserMediation::OnSuccessPurchaseMediation(const StoreProduct& product) {
