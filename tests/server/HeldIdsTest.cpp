@@ -27,6 +27,24 @@ int DropLast(server::Table<Row>& table) {
   return id;
 }
 
+/// Gives the player one of the last good in that table.
+template <GoodType type, auto table>
+void HoldLast(const Content& content, PlayerStore& player) {
+  player.Add({type, (content.*table).rows.back().id});
+}
+
+template <auto table>
+int DropLastOf(Content& content) {
+  return DropLast(content.*table);
+}
+
+template <class Row>
+int DropFirst(server::Table<Row>& table) {
+  const int id = table.rows.front().id;
+  table.rows.erase(table.rows.begin());
+  return id;
+}
+
 TEST_F(HeldIdsTest, EachKindOfIdThatPlayersHoldIsNamedWhenTheContentLacksIt) {
   using Hold = void (*)(const Content&, PlayerStore&);
   using Drop = int (*)(Content&);
@@ -52,73 +70,37 @@ TEST_F(HeldIdsTest, EachKindOfIdThatPlayersHoldIsNamedWhenTheContentLacksIt) {
        [](const Content& c, PlayerStore& p) {
          p.Save(server::Battle{c.bosses.rows.front().id, 1});
        },
-       [](Content& c) {
-         const int id = c.bosses.rows.front().id;
-         c.bosses.rows.erase(c.bosses.rows.begin());
-         return id;
-       }},
+       [](Content& c) { return DropFirst(c.bosses); }},
       {"quest", [](const Content& c, PlayerStore& p) { p.AddClaim(c.questChains[0].steps[0].id); },
        [](Content& c) {
          const int id = c.questChains[0].steps[0].id;
          c.questChains[0].steps.erase(c.questChains[0].steps.begin());
          return id;
        }},
-      {"item",
-       [](const Content& c, PlayerStore& p) {
-         p.Add({GoodType::Item, c.items.rows.back().id});
-       },
-       [](Content& c) { return DropLast(c.items); }},
-      {"material",
-       [](const Content& c, PlayerStore& p) {
-         p.Add({GoodType::Material, c.materials.rows.back().id});
-       },
-       [](Content& c) { return DropLast(c.materials); }, 2},
-      {"gods",
-       [](const Content& c, PlayerStore& p) {
-         p.Add({GoodType::Gods, c.gods.rows.back().id});
-       },
-       [](Content& c) { return DropLast(c.gods); }},
-      {"summon",
-       [](const Content& c, PlayerStore& p) {
-         p.Add({GoodType::Summon, c.summons.rows.back().id});
-       },
-       [](Content& c) { return DropLast(c.summons); }},
-      {"ticket",
-       [](const Content& c, PlayerStore& p) {
-         p.Add({GoodType::Ticket, c.tickets.rows.back().id});
-       },
-       [](Content& c) { return DropLast(c.tickets); }},
+      {"item", HoldLast<GoodType::Item, &Content::items>, DropLastOf<&Content::items>},
+      {"material", HoldLast<GoodType::Material, &Content::materials>, DropLastOf<&Content::materials>, 2},
+      {"gods", HoldLast<GoodType::Gods, &Content::gods>, DropLastOf<&Content::gods>},
+      {"summon", HoldLast<GoodType::Summon, &Content::summons>, DropLastOf<&Content::summons>},
+      {"ticket", HoldLast<GoodType::Ticket, &Content::tickets>, DropLastOf<&Content::tickets>},
       {"aura", [](const Content& c, PlayerStore& p) { p.AddAura(c.auras.rows.back().id, 1); },
        [](Content& c) { return DropLast(c.auras); }},
       {"summon",
        [](const Content& c, PlayerStore& p) {
          p.AddPresent({GoodType::Summon, c.summons.rows.front().id}, "", p.Now() + kDay);
        },
-       [](Content& c) {
-         const int id = c.summons.rows.front().id;
-         c.summons.rows.erase(c.summons.rows.begin());
-         return id;
-       }},
+       [](Content& c) { return DropFirst(c.summons); }},
       {"",  // A present that has expired is never given.
        [](const Content& c, PlayerStore& p) {
          p.AddPresent({GoodType::Aura, c.auras.rows.front().id}, "", p.Now());
        },
-       [](Content& c) {
-         const int id = c.auras.rows.front().id;
-         c.auras.rows.erase(c.auras.rows.begin());
-         return id;
-       }},
+       [](Content& c) { return DropFirst(c.auras); }},
       {"",  // Used up.
        [](const Content& c, PlayerStore& p) {
          const server::Good item{GoodType::Item, c.items.rows.front().id};
          p.Add(item);
          EXPECT_TRUE(p.TryTake(item));
        },
-       [](Content& c) {
-         const int id = c.items.rows.front().id;
-         c.items.rows.erase(c.items.rows.begin());
-         return id;
-       }},
+       [](Content& c) { return DropFirst(c.items); }},
   };
 
   const Content sound = Content::Load(contentDir);
