@@ -104,6 +104,11 @@ int Play(Options options) {
   if (bundled.valid()) {
     try {
       config.liveUrl = bundled.get()->BaseUrl();
+    } catch (const server::ContentDropsHeldIds& error) {
+      throw CannotStart(
+          fmt::format("ゲームのサーバーを始められません（{}）。このうに献上には、これまでに手に入れたものの一部の"
+                      "データがありません。それを手に入れたときの版のうに献上を入れ直してください。",
+                      error.what()));
     } catch (const std::exception& error) {
       throw CannotStart(
           fmt::format("ゲームのサーバーを始められません（{}）。データフォルダの server "
