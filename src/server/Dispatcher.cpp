@@ -41,6 +41,15 @@ void SpellOutScalars(Json& value) {
   }
 }
 
+/// The reply that a request was given when it was acted on, with the balances and badges of now: the client takes
+/// those out of every reply, and a resend may come after later requests have changed them.
+std::string Replayed(Request& request, const std::string& body) {
+  Json reply = Json::parse(body);
+  AddSharedKeys(request, reply);
+  SpellOutScalars(reply);
+  return reply.dump();
+}
+
 }  // namespace
 
 Dispatcher::Dispatcher(const Content& _content, Database& _database, std::function<int64_t()> _clock, Random _random)
@@ -76,7 +85,7 @@ std::string Dispatcher::Run(const Command& command, const Arguments& args) {
   if (command.holdings == Holdings::Changed && args.Has(kRequestKeyField)) {
     if (!RequestKeys::IsWellFormed(args.Text(kRequestKeyField))) throw BadRequest();
     keys.emplace(database, request.Player().Key(), request.now);
-    if (auto body = keys->Find(args.Text(kRequestKeyField))) return std::move(*body);
+    if (auto body = keys->Find(args.Text(kRequestKeyField))) return Replayed(request, *body);
   }
   Json reply = command.handler(request);
   AddSharedKeys(request, reply);

@@ -77,6 +77,15 @@ TEST_F(RequestKeyTest, ARefusalIsNotRememberedSoItsResendIsJudgedAfresh) {
   EXPECT_LT(Coin(), coin);
 }
 
+TEST_F(RequestKeyTest, AResendAfterLaterRequestsIsAnsweredWithTheBalanceOfNow) {
+  SignIn(Player());
+  const Json first = Ok("user/save", KeyedSave(1));
+  Ok("user/save", KeyedSave(2));
+  const Json resent = Ok("user/save", KeyedSave(1));
+  EXPECT_EQ(Int(resent["user"]["coin"]), Coin());
+  EXPECT_GT(Int(resent["user"]["coin"]), Int(first["user"]["coin"]));
+}
+
 TEST_F(RequestKeyTest, AResendThatArrivesWhileTheFirstIsActedOnWaitsForItsReply) {
   SignIn(Player().WithMoney(50));
   constexpr int kSenders = 8;
