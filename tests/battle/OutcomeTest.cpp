@@ -71,6 +71,54 @@ TEST_F(OutcomeTest, ASummonDroppedDuringTheIntroWinsOnce) {
   EXPECT_EQ(Reports(), 1);
 }
 
+TEST_F(OutcomeTest, ASummonLetGoOnAFallenBossGoesBackAndNothingStrikesOverTheVictory) {
+  // Frames from the killing blow to the release: the boss's fall plays for 170 of them.
+  for (const int frames : {16, 60, 100, 169, 170}) {
+    SCOPED_TRACE(frames);
+    returns = 0;
+    const size_t reports = Reports();  // Of the rows before.
+    Begin(FullParty(), {{"hp", 1}});
+    Press(CentreOf(Find("BossBattle/Summon1")));
+    MoveTo(kOpenWater);
+    Boss().Damage(1);
+    Step(frames - 1);
+    Release();
+    EXPECT_TRUE(Visible("BossBattle/Summon1/Image"));
+    EXPECT_FALSE(Visible("SummonAtack00"));
+
+    WaitUntil([&] { return Reports() > reports; });
+    const auto strikes = [this] {
+      return FindAll("Damage/Text").size() + FindAll("SummonBurst").size() +
+             static_cast<size_t>(SocialSound::Instance().PlayingCount("unihit"));
+    };
+    for (size_t before = strikes(), frame = 0; frame < 300; ++frame, before = strikes()) {
+      Step();
+      if (strikes() > before) ADD_FAILURE() << "a strike " << frame << " frames after the report";
+    }
+    WaitForResult();
+    Tap("BossBattleEnd/Return");
+    TapThroughStory();
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(Reports(), reports + 1);
+  }
+}
+
+TEST_F(OutcomeTest, ASummonLetGoOnALiveBossStrikesItDown) {
+  Begin(FullParty(), {{"hp", 1}});
+  Press(CentreOf(Find("BossBattle/Summon1")));
+  MoveTo(kOpenWater);
+  Step(60);
+  Release();
+  EXPECT_TRUE(Visible("SummonAtack00"));
+  WaitUntil([this] { return !Boss().IsLiving(); });
+  EXPECT_EQ(FindAll("SummonBurst").size(), 1);
+  EXPECT_EQ(FindAll("Damage/Text").size(), 1);
+  EXPECT_FALSE(Visible("BossBattle/Summon1"));
+  WaitForResult();
+  EXPECT_TRUE(Shows("大勝利"));
+  EXPECT_EQ(Reports(), 1);
+}
+
 TEST_F(OutcomeTest, WhenBothSidesFallInOneFrameTheBattleIsWonAndTheLastItemsCount) {
   Begin(FullParty(), {{"hp", 1}});
   Press(CentreOf(Find("Item2")));
