@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Input.h"
@@ -127,6 +128,7 @@ TEST_F(TitleTest, APathOfAnyLengthStaysInsideTheStopPanelsAndKeepsItsFileName) {
     EXPECT_FALSE(shown.Overflows()) << shown.GetText();
     EXPECT_TRUE(shown.GetText().starts_with(file.string().substr(0, 12))) << shown.GetText();
     EXPECT_TRUE(shown.GetText().ends_with("/marobel.db")) << shown.GetText();
+    EXPECT_TRUE(Composed(shown.GetText()));  // No letter is cut in two.
     Quit();
     other.reset();
     std::filesystem::remove(file);
