@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "engine/animation/Animation.h"
 #include "framework/sound/SocialSound.h"
 
 namespace urchin::test {
@@ -101,6 +102,25 @@ TEST_F(OutcomeTest, ASummonLetGoOnAFallenBossGoesBackAndNothingStrikesOverTheVic
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(Reports(), reports + 1);
   }
+}
+
+TEST_F(OutcomeTest, ACutInStillPlayingWhenTheVictoryIsDecidedStrikesNothing) {
+  Begin(FullParty());
+  Drop(*this, "Summon1", kOpenWater);
+  Boss().Damage(Boss().hp);  // A shot that was already flying.
+  Step(100);
+  Find("SummonAtack00").Get<Animation>().Play();  // So that it outlasts the boss's fall.
+  WaitUntil([this] { return Reports() == 1; });
+  ASSERT_TRUE(Visible("SummonAtack00"));
+  WaitUntil([this] { return !Visible("SummonAtack00"); });
+  Step();
+  EXPECT_TRUE(FindAll("Damage/Text").empty());
+  EXPECT_TRUE(FindAll("SummonBurst").empty());
+  EXPECT_EQ(SocialSound::Instance().PlayingCount("unihit"), 0);
+  EXPECT_FALSE(Visible("BossBattle/Summon1"));
+  WaitForResult();
+  EXPECT_TRUE(Shows("大勝利"));
+  EXPECT_EQ(Reports(), 1);
 }
 
 TEST_F(OutcomeTest, ASummonLetGoOnALiveBossStrikesItDown) {
