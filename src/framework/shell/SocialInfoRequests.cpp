@@ -233,7 +233,7 @@ void SocialInfo::ShowUnwritableSave() { NoteError(ShowStop(unwritableSavePrefab)
 Node& SocialInfo::ShowStop(const Prefab& prefab) {
   Node& panel = Instantiate(prefab, *alertCanvas);
   const std::string file = DBManager::File().string();
-  panel.Find<Text>("Content/File").SetText(file);
+  Util::FitPath(panel.Find<Text>("Content/File"), DBManager::File());
   // The panel's words in one line, for the terminal.
   const std::string words = ReplaceAll(panel.Find<Text>("Content/Text").GetText(), "\n", "");
   const auto stop = [reason = fmt::format("{}（{}）", words, file)] { Engine::Instance().Stop(reason); };
