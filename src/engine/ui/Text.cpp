@@ -133,11 +133,10 @@ void Text::DrawLetters(Painter& painter, const DrawState& state, bool isOutline)
       if (isOutline || letter.color) ink.a *= color.a;
       if (glyph.sheet) painter.DrawPicture(placed, *glyph.sheet, glyph.source, glyph.target, ink);
       if (letter.isUnderlined && !isOutline) {
-        const Vec2 left = start + Vec2{letter.x, 0};
-        painter.FillRect(
-            state,
-            {left - Vec2{0, letter.size * kUnderlineBottom}, left + Vec2{letter.advance, -letter.size * kUnderlineTop}},
-            ink);
+        const float left = start.x + letter.x;
+        const Rect underline{{left, start.y - letter.size * kUnderlineBottom},
+                             {left + letter.advance, start.y - letter.size * kUnderlineTop}};
+        painter.FillRect(state, underline, ink);
       }
     }
   }
