@@ -207,9 +207,10 @@ TEST_F(InputTest, ACompositionIsDrawnUnderlined) {
     Step();
     Engine::Instance().Draw();
     // Two full-width letters, centred; a little below their baseline.
-    const float below = label.EndPosition().y - label.FontSize() * 0.5f;
-    for (const auto& [x, isUnderlined] : {std::pair{-label.FontSize() / 2.f, isFirstUnderlined},
-                                          std::pair{label.FontSize() / 2.f, isSecondUnderlined}}) {
+    const auto size = static_cast<float>(label.FontSize());
+    const float below = label.EndPosition().y - size / 2;
+    for (const auto& [x, isUnderlined] :
+         {std::pair{-size / 2, isFirstUnderlined}, std::pair{size / 2, isSecondUnderlined}}) {
       const Color drawn = Engine::Instance().GetWindow().PixelAt({x, below});
       EXPECT_EQ(drawn.r + drawn.g + drawn.b < 1, isUnderlined) << typed << composing << " at " << x;
     }
