@@ -13,17 +13,17 @@ install_packages() {
   missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
   [ -n "$missing" ] || return 0
   if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
-    echo "These packages are missing:" $missing >&2
-    echo "Installing them takes root, and there is no sudo. Run this again as root, or install sudo, or install" \
-      "the packages by hand as root (apt-get install" $missing"), then run this again." >&2
+    echo "These packages are missing, and installing them takes root or sudo:" >&2
+    echo "  apt-get install" $missing >&2
+    echo "Run this again as root or with sudo installed, or first run that command as root." >&2
     return 1
   fi
   echo "Installing:" $missing
   [ "$(id -u)" = 0 ] || sudo=(sudo)
   if ! { "${sudo[@]}" apt-get update -qq &&
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing; }; then
-    echo "They could not be installed. Install them by hand as root (apt-get install" $missing"), then run this" \
-      "again." >&2
+    echo "They could not be installed. Install them as root, then run this again:" >&2
+    echo "  apt-get install" $missing >&2
     return 1
   fi
 }
