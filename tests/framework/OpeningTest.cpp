@@ -1,3 +1,4 @@
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
@@ -119,6 +120,43 @@ TEST_F(OpeningTest, ANameIsComposedAndOneThatIsNotTextOrKeepsALooseMarkIsRefused
     }
     CloseDialog();
   }
+}
+
+TEST_F(OpeningTest, WhatIsStillBeingComposedAtDecideIsPartOfTheName) {
+  PlayToTheNameDialog();
+  // Typed, still being composed at 決定, and the name that is sent, or none where it is refused as unreadable.
+  const std::tuple<std::string, std::string, std::optional<std::string>> cases[] = {
+      {"", "うに", "うに"},
+      {"か", "\u3099", "が"},
+      {"", "うに🍣", std::nullopt},
+      {"か", "な", "かな"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [typed, composing, sent] = cases[i];
+    // All but the last name go no further than the request.
+    const bool isLast = i + 1 == std::size(cases);
+    if (sent && !isLast) Peer().Next("top/register", Answer::CutOff());
+    const size_t before = Peer().Sent("top/register").size();
+    Find("NameField").Get<InputField>().SetText("");
+    Type(typed);
+    Input::Instance().Compose(composing);
+    // Enter while composing is the input method's.
+    Input::Instance().PressKey(Key::Enter);
+    Step();
+    EXPECT_EQ(Peer().Sent("top/register").size(), before) << composing;
+    Tap("DecideButton");
+    if (sent) {
+      ASSERT_EQ(Peer().Sent("top/register").size(), before + 1) << composing;
+      EXPECT_EQ(Peer().Sent("top/register").back().at("name"), *sent);
+    } else {
+      EXPECT_TRUE(Shows("名前に読めない文字があるぞ")) << composing;
+      EXPECT_EQ(Peer().Sent("top/register").size(), before) << composing;
+    }
+    if (!isLast) CloseDialog();
+  }
+  EXPECT_TRUE(Shows("かなだよ"));
+  Restart();
+  EXPECT_EQ(Shell().UserName, "かな");
 }
 
 TEST_F(OpeningTest, AComposedNameIsShownAsTheServerKnowsIt) {

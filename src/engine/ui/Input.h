@@ -47,6 +47,9 @@ class Input {
   /// Gives the keyboard to a field, or to none.
   void Focus(InputField* field);
   bool HasFocus(const InputField& field) const;
+  /// Tells the input method that the focused field has taken its composition, `text`, as typed. The commit of that
+  /// same text that the input method may still send is not typed again.
+  void EndComposition(std::string text);
 
   /// Takes the keys that no focused field takes.
   Delegate<Key> onKey;
@@ -70,6 +73,7 @@ class Input {
   Ref<Node> draggable;
   bool isDragging = false;
   Ref<InputField> focused;
+  std::string endedComposition;  // Until the next text or composition.
   struct Series {
     /// Of its last press, taken or refused.
     int64_t time = 0;
