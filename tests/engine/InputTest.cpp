@@ -188,6 +188,14 @@ TEST_F(InputTest, AFieldTakesItsCompositionWhenAskedAndTheInputMethodsLateCommit
   Type("に");
   Step();
   EXPECT_EQ(field.GetText(), "かななにに");
+  // A commit comes at once or not at all: the same text typed a while later is the player's too.
+  Input::Instance().Compose("ぬ");
+  Step();
+  field.Commit();
+  Step(30);
+  Type("ぬ");
+  Step();
+  EXPECT_EQ(field.GetText(), "かななににぬぬ");
 }
 
 TEST_F(InputTest, ACompositionIsDrawnUnderlined) {

@@ -139,7 +139,8 @@ void Input::Scroll(float notches) {
 
 void Input::Type(std::string text) {
   queue.emplace_back([this, text = std::move(text)] {
-    if (std::exchange(endedComposition, {}) == text) return;
+    const bool isLate = Engine::Instance().Elapsed() - endedCompositionAt < kLateCommitTime;
+    if (std::exchange(endedComposition, {}) == text && isLate) return;
     if (focused) focused->Insert(text);
   });
 }
@@ -191,6 +192,7 @@ bool Input::HasFocus(const InputField& field) const { return focused == &field; 
 
 void Input::EndComposition(std::string text) {
   endedComposition = std::move(text);
+  endedCompositionAt = Engine::Instance().Elapsed();
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   // Stopping text input is what resets the input method; the field keeps the keyboard.
   SDL_StopTextInput();

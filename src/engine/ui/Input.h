@@ -20,6 +20,9 @@ enum class Key { Backspace, Enter, Escape };
 /// 500 ms; this must stay short of a deliberate second click half a second later.
 inline constexpr int64_t kDoubleClickTime = 400 * kTicksPerMillisecond;
 
+/// An input method that is told its composition is over may still commit it; it does so at once, not this long after.
+inline constexpr int64_t kLateCommitTime = 250 * kTicksPerMillisecond;
+
 /// Queues what the player does and turns it into pointer events at the start of each frame.
 class Input {
  public:
@@ -74,6 +77,7 @@ class Input {
   bool isDragging = false;
   Ref<InputField> focused;
   std::string endedComposition;  // Until the next text or composition.
+  int64_t endedCompositionAt = 0;
   struct Series {
     /// Of its last press, taken or refused.
     int64_t time = 0;
