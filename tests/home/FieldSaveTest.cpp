@@ -26,14 +26,6 @@ class FieldSaveTest : public FieldTest {
     }
     return text;
   }
-  /// Another program holds the save file from now for that long on the virtual clock, as a backup would.
-  void HoldSaveFileFor(LockedFile::Hold hold, int seconds) {
-    auto lock = std::make_shared<LockedFile>(DataFolder() / "marobel.db", hold);
-    const int64_t until = Now().ticks + seconds * kTicksPerSecond;
-    beforeFrame = [this, lock, until]() mutable {
-      if (Now().ticks >= until) lock.reset();
-    };
-  }
   /// One harvest's flush is answered with a server error, and the offer to resend it stands.
   void OfferAResendOfOneHarvest() {
     StartWith({Ripe(1, kLeft)});
