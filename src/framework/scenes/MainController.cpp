@@ -7,7 +7,6 @@
 #include "framework/data/PatientWrite.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialConfig.h"
-#include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "home/state/GrowthInfo.h"
 
