@@ -13,10 +13,10 @@
 #include "engine/render/Notice.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/scenes/MainController.h"
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
-#include "home/state/GrowthInfo.h"
 #include "server/GameServer.h"
 
 namespace urchin {
@@ -120,7 +120,11 @@ int Play(Options options) {
   MainController::Boot(config);
 
   RunMainLoop(engine, {.isSending = [] { return SocialInfo::TryInstance() && SocialInfo::Instance().IsSending(); },
-                       .isSaving = [] { return GrowthInfo::Instance().IsSaving(); },
+                       .isSaving = [] { return PatientWrite::IsWaiting(); },
+                       .onLeaving =
+                           [] {
+                             if (SocialInfo::TryInstance()) SocialInfo::Instance().OnLeaving();
+                           },
                        .onPresented =
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");

@@ -90,7 +90,10 @@ TEST_F(TitleTest, ADatabaseThatCannotBeWrittenStopsTheGameBeforeTheTitle) {
     EXPECT_TRUE(Shows("セーブデータに書き込めない"));
     EXPECT_TRUE(Shows((DataFolder() / "marobel.db").string()));
     EXPECT_NE(Scene(), "Title");
+    // Closing the window over the panel is its とじる.
     Quit();
+    EXPECT_THAT(QuitReason(), Optional(AllOf(HasSubstr("セーブデータに書き込めないので"),
+                                             HasSubstr((DataFolder() / "marobel.db").string()))));
   }
   Start();
   EXPECT_EQ(Scene(), "Title");
@@ -132,6 +135,23 @@ TEST_F(TitleTest, APathOfAnyLengthStaysInsideTheStopPanelsAndKeepsItsFileName) {
     Quit();
     other.reset();
     std::filesystem::remove(file);
+  }
+}
+
+TEST_F(TitleTest, ADatabaseHeldForAMomentAtTheStartCostsOnlyTheWait) {
+  Start();
+  Quit();
+  // A program that holds the file whole keeps the start from reading it, too.
+  for (const auto hold : {LockedFile::Hold::Reading, LockedFile::Hold::Writing, LockedFile::Hold::Whole}) {
+    SCOPED_TRACE(static_cast<int>(hold));
+    HoldSaveFileFor(hold, 1);
+    Start();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows("タップしてスタート"));
+    EXPECT_FALSE(Shell().IsShowingError());
+    Quit();
+    EXPECT_EQ(QuitReason(), std::nullopt);
+    beforeFrame = nullptr;
   }
 }
 

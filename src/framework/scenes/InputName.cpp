@@ -63,7 +63,10 @@ void InputName::Register(const std::string& name) {
 }
 
 void InputName::OnSuccessRegister(const std::string& name, const JsonValue& result) {
-  TitleController::InsertUser(result);
+  TitleController::InsertUser(result, Callback(this, &InputName::OnCompleteInsertUser, name));
+}
+
+void InputName::OnCompleteInsertUser(const std::string& name) {
   PageManager::Instance().FadeOut(node(), kFadeFrames, Callback(this, &InputName::OnCompleteFadeOut, name));
 }
 

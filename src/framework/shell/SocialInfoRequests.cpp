@@ -230,6 +230,8 @@ void SocialInfo::SetMaintenance(const std::string& body) {
 
 void SocialInfo::ShowUnwritableSave() { NoteError(ShowStop(unwritableSavePrefab)); }
 
+void SocialInfo::ShowDamagedSave() { ShowStop(damagedSavePrefab); }
+
 Node& SocialInfo::ShowStop(const Prefab& prefab) {
   Node& panel = Instantiate(prefab, *alertCanvas);
   const std::string file = DBManager::File().string();
@@ -241,8 +243,14 @@ Node& SocialInfo::ShowStop(const Prefab& prefab) {
   Input::Instance().onKey = Callback(&panel, [stop](Key key) {
     if (key == Key::Enter || key == Key::Escape) stop();
   });
-  if (Engine::Instance().GetWindow().IsUnseen()) stop();
+  stopOnLeaving = Callback(&panel, stop);
+  if (Engine::Instance().GetWindow().IsUnseen() || isLeaving) stop();
   return panel;
+}
+
+void SocialInfo::OnLeaving() {
+  isLeaving = true;
+  stopOnLeaving();
 }
 
 void SocialInfo::OnClickMaintenanceButton() {
