@@ -13,10 +13,10 @@
 #include "engine/render/Notice.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/scenes/MainController.h"
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
-#include "home/state/GrowthInfo.h"
 #include "server/GameServer.h"
 
 namespace urchin {
@@ -104,6 +104,11 @@ int Play(Options options) {
   if (bundled.valid()) {
     try {
       config.liveUrl = bundled.get()->BaseUrl();
+    } catch (const server::ContentDropsHeldIds& error) {
+      throw CannotStart(
+          fmt::format("ゲームのサーバーを始められません（{}）。このうに献上には、これまでに手に入れたものの一部の"
+                      "データがありません。それを手に入れたときの版のうに献上を入れ直してください。",
+                      error.what()));
     } catch (const std::exception& error) {
       throw CannotStart(
           fmt::format("ゲームのサーバーを始められません（{}）。データフォルダの server "
@@ -115,7 +120,11 @@ int Play(Options options) {
   MainController::Boot(config);
 
   RunMainLoop(engine, {.isSending = [] { return SocialInfo::TryInstance() && SocialInfo::Instance().IsSending(); },
-                       .isSaving = [] { return GrowthInfo::Instance().IsSaving(); },
+                       .isSaving = [] { return PatientWrite::IsWaiting(); },
+                       .onLeaving =
+                           [] {
+                             if (SocialInfo::TryInstance()) SocialInfo::Instance().OnLeaving();
+                           },
                        .onPresented =
                            [&] {
                              if (config.isDebug && engine.FrameCount() == 1) Log("First frame presented");

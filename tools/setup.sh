@@ -12,10 +12,20 @@ install_packages() {
     sed -n 's/^installed //p' | sort -u) || true
   missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
   [ -n "$missing" ] || return 0
+  if [ "$(id -u)" != 0 ] && ! command -v sudo >/dev/null; then
+    echo "These packages are missing, and installing them takes root or sudo:" >&2
+    echo "  apt-get install" $missing >&2
+    echo "Run this again as root or with sudo installed, or first run that command as root." >&2
+    return 1
+  fi
   echo "Installing:" $missing
   [ "$(id -u)" = 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+  if ! { "${sudo[@]}" apt-get update -qq &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing; }; then
+    echo "They could not be installed. Install them as root, then run this again:" >&2
+    echo "  apt-get install" $missing >&2
+    return 1
+  fi
 }
 
 # build PRESET [TARGET...]

@@ -106,6 +106,7 @@ void RunMainLoop(Engine& engine, const LoopHooks& hooks) {
   }
 
   engine.SetPaused(true);
+  if (!engine.StopReason() && hooks.onLeaving) hooks.onLeaving();
   const auto isSaving = [&] { return hooks.isSaving && hooks.isSaving(); };
   for (auto deadline = Stopwatch::now() + kLongestFarewell;
        isSaving() || (hooks.isSending() && Stopwatch::now() < deadline);) {

@@ -9,8 +9,10 @@ class Engine;
 struct LoopHooks {
   /// Whether something is still being sent. On leaving, the loop waits a few seconds for it.
   std::function<bool()> isSending;
-  /// Whether a save waits for its file. It has a limit of its own, after which the wait for what is sent begins again.
+  /// Whether a write waits for its file. It has a limit of its own, after which the wait for what is sent begins again.
   std::function<bool()> isSaving;
+  /// Called once when the window is closed or a signal comes, before the wait for what is written and sent.
+  std::function<void()> onLeaving;
   /// Called after each presented frame.
   std::function<void()> onPresented;
 };

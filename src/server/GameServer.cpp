@@ -13,6 +13,7 @@
 #include "server/content/ContentCheck.h"
 #include "server/core/Calendar.h"
 #include "server/core/Status.h"
+#include "server/storage/Accounts.h"
 
 namespace urchin::server {
 namespace {
@@ -35,6 +36,13 @@ Content LoadCheckedContent(const std::filesystem::path& contentDir) {
   return content;
 }
 
+void RefuseToDropHeldIds(const Content& content, Database& database, int64_t now) {
+  const auto dropped = FindDroppedIds(content, Accounts(database).HeldIds(now));
+  if (!dropped.empty()) {
+    throw ContentDropsHeldIds(fmt::format("the content lacks what players hold: {}", fmt::join(dropped, ", ")));
+  }
+}
+
 /// The library holds its size limit only against a plain body of a declared length, so no other gets as far as that.
 httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
   const bool bounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
@@ -52,6 +60,7 @@ class GameServer::Listener {
       : content(LoadCheckedContent(options.contentDir)),
         database(options.dataDir, options.durable),
         dispatcher(content, database, options.clock ? options.clock : SystemLocalTime, Random(options.seed)) {
+    RefuseToDropHeldIds(content, database, options.clock ? options.clock() : SystemLocalTime());
     Configure();
     Bind(options.host, options.port);
     thread = std::thread([this] {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace urchin::server {
@@ -19,10 +20,18 @@ struct ServerOptions {
   bool durable = true;             ///< False skips fsync, for tests.
 };
 
+/// Why the server would not start: its content lacks ids that players' rows name, so those players could not be
+/// served. The message names the ids and how many players hold each.
+class ContentDropsHeldIds : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 /// The game server of docs/protocol.md, listening on threads of its own for as long as the object lives.
 class GameServer {
  public:
-  /// Throws when the content is faulty, the database cannot be opened or the address cannot be bound.
+  /// Throws when the content is faulty or lacks what players hold, the database cannot be opened or the address cannot
+  /// be bound.
   explicit GameServer(const ServerOptions& options);
   ~GameServer();
 

@@ -69,7 +69,7 @@ TEST_F(CampaignTest, EveryBattleEndsWithAnInterstitialAndTheGateClosesBehindIt) 
   }
 }
 
-TEST_F(CampaignTest, ACutInStillPlayingWhenThePlayerLeavesGoesWithTheBattle) {
+TEST_F(CampaignTest, ASummonLetGoLateInTheBossesFallLeavesNothingOverTheList) {
   StartInScene(FullParty(), "Boss");
   Shell().SetIsEnabledAd(false);
   Shell().firstBattle = false;
@@ -82,9 +82,9 @@ TEST_F(CampaignTest, ACutInStillPlayingWhenThePlayerLeavesGoesWithTheBattle) {
   MoveTo(kOpenWater);
   WaitUntil([&] { return !Boss().IsLiving(); });
   Wait(2.5f);
-  Release();  // Late in the boss's fall: the result comes while the cut-in plays.
+  Release();  // Late in the boss's fall: the picture goes back to its slot, and no cut-in outlives the battle.
   WaitForResult();
-  EXPECT_TRUE(Visible("SummonAtack00"));
+  EXPECT_FALSE(Visible("SummonAtack00"));
   Tap("BossBattleEnd/Return");
   WaitUntil([&] { return IsOnTheList(); });
   EXPECT_FALSE(Visible("SummonAtack00"));

@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "engine/animation/Animation.h"
 #include "framework/sound/SocialSound.h"
 
 namespace urchin::test {
@@ -68,6 +69,73 @@ TEST_F(OutcomeTest, ASummonDroppedDuringTheIntroWinsOnce) {
   WaitForResult();
   Wait(5);
   EXPECT_EQ(Peer().Sent("boss/defeat").size(), 1);
+  EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(OutcomeTest, ASummonLetGoOnAFallenBossGoesBackAndNothingStrikesOverTheVictory) {
+  // Frames from the killing blow to the release: the boss's fall plays for 170 of them.
+  for (const int frames : {16, 60, 100, 169, 170}) {
+    SCOPED_TRACE(frames);
+    returns = 0;
+    const size_t reports = Reports();  // Of the rows before.
+    Begin(FullParty(), {{"hp", 1}});
+    Press(CentreOf(Find("BossBattle/Summon1")));
+    MoveTo(kOpenWater);
+    Boss().Damage(1);
+    Step(frames - 1);
+    Release();
+    EXPECT_TRUE(Visible("BossBattle/Summon1/Image"));
+    EXPECT_FALSE(Visible("SummonAtack00"));
+
+    WaitUntil([&] { return Reports() > reports; });
+    const auto strikes = [this] {
+      return FindAll("Damage/Text").size() + FindAll("SummonBurst").size() +
+             static_cast<size_t>(SocialSound::Instance().PlayingCount("unihit"));
+    };
+    for (size_t before = strikes(), frame = 0; frame < 300; ++frame, before = strikes()) {
+      Step();
+      if (strikes() > before) ADD_FAILURE() << "a strike " << frame << " frames after the report";
+    }
+    WaitForResult();
+    Tap("BossBattleEnd/Return");
+    TapThroughStory();
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(Reports(), reports + 1);
+  }
+}
+
+TEST_F(OutcomeTest, ACutInStillPlayingWhenTheVictoryIsDecidedStrikesNothing) {
+  Begin(FullParty());
+  Drop(*this, "Summon1", kOpenWater);
+  Boss().Damage(Boss().hp);  // A shot that was already flying.
+  Step(100);
+  Find("SummonAtack00").Get<Animation>().Play();  // So that it outlasts the boss's fall.
+  WaitUntil([this] { return Reports() == 1; });
+  ASSERT_TRUE(Visible("SummonAtack00"));
+  WaitUntil([this] { return !Visible("SummonAtack00"); });
+  Step();
+  EXPECT_TRUE(FindAll("Damage/Text").empty());
+  EXPECT_TRUE(FindAll("SummonBurst").empty());
+  EXPECT_EQ(SocialSound::Instance().PlayingCount("unihit"), 0);
+  EXPECT_FALSE(Visible("BossBattle/Summon1"));
+  WaitForResult();
+  EXPECT_TRUE(Shows("大勝利"));
+  EXPECT_EQ(Reports(), 1);
+}
+
+TEST_F(OutcomeTest, ASummonLetGoOnALiveBossStrikesItDown) {
+  Begin(FullParty(), {{"hp", 1}});
+  Press(CentreOf(Find("BossBattle/Summon1")));
+  MoveTo(kOpenWater);
+  Step(60);
+  Release();
+  EXPECT_TRUE(Visible("SummonAtack00"));
+  WaitUntil([this] { return !Boss().IsLiving(); });
+  EXPECT_EQ(FindAll("SummonBurst").size(), 1);
+  EXPECT_EQ(FindAll("Damage/Text").size(), 1);
+  EXPECT_FALSE(Visible("BossBattle/Summon1"));
+  WaitForResult();
+  EXPECT_TRUE(Shows("大勝利"));
   EXPECT_EQ(Reports(), 1);
 }
 

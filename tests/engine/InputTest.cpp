@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace urchin::test {
@@ -228,6 +229,64 @@ TEST_F(InputTest, AFieldShowsACompositionButKeepsOnlyWhatIsCommitted) {
   Build(R"(<Node size="640 1136"><Blocker/></Node>)");
   Type("covered");
   EXPECT_EQ(field.GetText(), "<b>海");
+}
+
+TEST_F(InputTest, AFieldTakesItsCompositionWhenAskedAndTheInputMethodsLateCommitOfItIsNotTypedAgain) {
+  auto& field = Build(R"(<Node from="Kit/InputField"/>)").Get<InputField>();
+  Type("か");
+  Input::Instance().Compose("な");
+  Step();
+  field.Commit();
+  EXPECT_EQ(field.GetText(), "かな");
+  // The input method, told that the composition is over, may still empty it and commit it.
+  Input::Instance().Compose("");
+  Type("な");
+  Step();
+  EXPECT_EQ(TextOf("Text"), "かな");
+  // What is typed or composed after that is the player's, the same text included.
+  Type("な");
+  Input::Instance().Compose("に");
+  Step();
+  field.Commit();
+  Input::Instance().Compose("に");
+  Type("に");
+  Step();
+  EXPECT_EQ(field.GetText(), "かななにに");
+  // A commit comes at once or not at all: the same text typed a while later is the player's too.
+  Input::Instance().Compose("ぬ");
+  Step();
+  field.Commit();
+  Step(30);
+  Type("ぬ");
+  Step();
+  EXPECT_EQ(field.GetText(), "かななににぬぬ");
+}
+
+TEST_F(InputTest, ACompositionIsDrawnUnderlined) {
+  // Typed, composing, and whether the first and the second of the two letters shown are underlined.
+  const std::tuple<const char*, const char*, bool, bool> cases[] = {
+      {"あ", "い", false, true},
+      // A mark that joins the letter before it makes that letter part of the composition.
+      {"かか", "\u3099", false, true},
+      {"", "うに", true, true},
+      {"うに", "", false, false},
+  };
+  auto& field = Build(R"(<Node from="Kit/InputField"/>)").Get<InputField>();
+  auto& label = Find("Text").Get<Text>();
+  for (const auto& [typed, composing, isFirstUnderlined, isSecondUnderlined] : cases) {
+    field.SetText(typed);
+    Input::Instance().Compose(composing);
+    Step();
+    Engine::Instance().Draw();
+    // Two full-width letters, centred; a little below their baseline.
+    const auto size = static_cast<float>(label.FontSize());
+    const float below = label.EndPosition().y - size / 2;
+    for (const auto& [x, isUnderlined] :
+         {std::pair{-size / 2, isFirstUnderlined}, std::pair{size / 2, isSecondUnderlined}}) {
+      const Color drawn = Engine::Instance().GetWindow().PixelAt({x, below});
+      EXPECT_EQ(drawn.r + drawn.g + drawn.b < 1, isUnderlined) << typed << composing << " at " << x;
+    }
+  }
 }
 
 }  // namespace

@@ -90,5 +90,23 @@ TEST_F(ProgramTest, WithoutADisplayASaveThatCannotBeUsedStopsTheGameWithItsPanel
   }
 }
 
+TEST_F(ProgramTest, ClosingWhileTheSaveFileIsHeldWaitsForItAndEndsWithThePanelsWordsIfItStaysHeld) {
+  const std::filesystem::path file = DataFolder() / "game/marobel.db";
+  ChildProcess first = Launch({"--debug"});
+  ASSERT_TRUE(first.WaitFor("--Dump_End")) << first.Output();
+  EXPECT_EQ(first.Finish(SIGTERM), 0);
+  for (const bool isReleased : {true, false}) {
+    SCOPED_TRACE(isReleased);
+    std::optional<LockedFile> other(std::in_place, file, LockedFile::Hold::Writing);
+    ChildProcess game = Launch({});
+    ASSERT_TRUE(game.WaitFor("waits for its file")) << game.Output();
+    ::kill(game.Id(), SIGTERM);
+    if (isReleased) other.reset();
+    EXPECT_EQ(game.Finish(), isReleased ? 0 : 1) << game.Output();
+    EXPECT_EQ(game.Output().find("urchin: セーブデータに書き込めないので") != std::string::npos, !isReleased)
+        << game.Output();
+  }
+}
+
 }  // namespace
 }  // namespace urchin::test

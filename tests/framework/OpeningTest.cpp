@@ -1,11 +1,19 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "framework/data/DBManager.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/sound/SocialSound.h"
 #include "support/GameTest.h"
+#include "support/LockedFile.h"
 
 namespace urchin::test {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::Optional;
 
 struct OpeningTest : GameTest {
   void TapStory(int times) {
@@ -121,6 +129,43 @@ TEST_F(OpeningTest, ANameIsComposedAndOneThatIsNotTextOrKeepsALooseMarkIsRefused
   }
 }
 
+TEST_F(OpeningTest, WhatIsStillBeingComposedAtDecideIsPartOfTheName) {
+  PlayToTheNameDialog();
+  // Typed, still being composed at 決定, and the name that is sent, or none where it is refused as unreadable.
+  const std::tuple<std::string, std::string, std::optional<std::string>> cases[] = {
+      {"", "うに", "うに"},
+      {"か", "\u3099", "が"},
+      {"", "うに🍣", std::nullopt},
+      {"か", "な", "かな"},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [typed, composing, sent] = cases[i];
+    // All but the last name go no further than the request.
+    const bool isLast = i + 1 == std::size(cases);
+    if (sent && !isLast) Peer().Next("top/register", Answer::CutOff());
+    const size_t before = Peer().Sent("top/register").size();
+    Find("NameField").Get<InputField>().SetText("");
+    Type(typed);
+    Input::Instance().Compose(composing);
+    // Enter while composing is the input method's.
+    Input::Instance().PressKey(Key::Enter);
+    Step();
+    EXPECT_EQ(Peer().Sent("top/register").size(), before) << composing;
+    Tap("DecideButton");
+    if (sent) {
+      ASSERT_EQ(Peer().Sent("top/register").size(), before + 1) << composing;
+      EXPECT_EQ(Peer().Sent("top/register").back().at("name"), *sent);
+    } else {
+      EXPECT_TRUE(Shows("名前に読めない文字があるぞ")) << composing;
+      EXPECT_EQ(Peer().Sent("top/register").size(), before) << composing;
+    }
+    if (!isLast) CloseDialog();
+  }
+  EXPECT_TRUE(Shows("かなだよ"));
+  Restart();
+  EXPECT_EQ(Shell().UserName, "かな");
+}
+
 TEST_F(OpeningTest, AComposedNameIsShownAsTheServerKnowsIt) {
   PlayToTheNameDialog();
   Type("Re");
@@ -143,6 +188,47 @@ TEST_F(OpeningTest, AFailedRegistrationCanBeTriedAgain) {
   Tap("DecideButton");
   EXPECT_TRUE(Shows("うにだよ"));
   EXPECT_EQ(UserRows(), 1);
+}
+
+TEST_F(OpeningTest, ASaveFileHeldAtRegistrationKeepsTheReplyUntilItIsFreeOrStopsTheGame) {
+  const std::filesystem::path file = DataFolder() / "marobel.db";
+  for (const auto hold : {LockedFile::Hold::Reading, LockedFile::Hold::Writing}) {
+    for (const int seconds : {1, 60}) {
+      for (const bool isClosed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(hold) << " " << seconds << " " << isClosed);
+        const bool isReleased = seconds == 1;
+        const size_t registered = Peer().Sent("top/register").size();
+        PlayToTheNameDialog();
+        Peer().Next("top/register", Answer::Held());
+        Enter("うに");
+        HoldSaveFileFor(hold, seconds);
+        Peer().Release();
+        if (!isClosed) {
+          Wait(0.5F);
+          EXPECT_TRUE(Shell().IsLoading());  // The reply has come, and waits for the file.
+          Settle();
+          EXPECT_EQ(Visible("DecideButton"), !isReleased);  // The story goes on once the player is known.
+          EXPECT_EQ(Shows("セーブデータに書き込めない"), !isReleased);
+          EXPECT_FALSE(Shows("サーバーからの応答"));
+          EXPECT_EQ(UserRows(), isReleased ? 1 : 0);
+        }
+        Quit();
+        beforeFrame = nullptr;
+        EXPECT_EQ(Peer().Sent("top/register").size(), registered + 1);
+        if (isReleased) {
+          EXPECT_EQ(QuitReason(), std::nullopt);
+        } else {
+          EXPECT_THAT(QuitReason(),
+                      Optional(AllOf(HasSubstr("セーブデータに書き込めないので"), HasSubstr(file.string()))));
+        }
+
+        Start();
+        EXPECT_EQ(Shell().IsNewUser, !isReleased);
+        Quit();
+        std::filesystem::remove(file);
+      }
+    }
+  }
 }
 
 TEST_F(OpeningTest, DecidingOverAndOverRegistersOnce) {

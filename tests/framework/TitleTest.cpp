@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "framework/data/DBManager.h"
 #include "framework/data/PictureCache.h"
 #include "framework/scenes/PageManager.h"
@@ -88,10 +90,69 @@ TEST_F(TitleTest, ADatabaseThatCannotBeWrittenStopsTheGameBeforeTheTitle) {
     EXPECT_TRUE(Shows("セーブデータに書き込めない"));
     EXPECT_TRUE(Shows((DataFolder() / "marobel.db").string()));
     EXPECT_NE(Scene(), "Title");
+    // Closing the window over the panel is its とじる.
     Quit();
+    EXPECT_THAT(QuitReason(), Optional(AllOf(HasSubstr("セーブデータに書き込めないので"),
+                                             HasSubstr((DataFolder() / "marobel.db").string()))));
   }
   Start();
   EXPECT_EQ(Scene(), "Title");
+}
+
+TEST_F(TitleTest, APathOfAnyLengthStaysInsideTheStopPanelsAndKeepsItsFileName) {
+  const auto repeated = [](std::string_view folder, int times) {
+    std::filesystem::path path;
+    for (int time = 0; time < times; ++time) path /= folder;
+    return path;
+  };
+  const struct {
+    std::filesystem::path subfolder;
+    bool isDamaged;
+  } cases[] = {
+      {repeated("urchin-tribute-saves", 5), true},  // some 130 letters in all
+      {repeated("urchin-tribute-saves", 5), false},
+      {repeated("urchin-tribute-saves", 13), false},  // some 300
+      {repeated("とてもながいフォルダのなまえ", 6), true},
+  };
+  for (const auto& [subfolder, isDamaged] : cases) {
+    SCOPED_TRACE(testing::Message() << subfolder.string() << " " << isDamaged);
+    options.dataSubfolder = subfolder;
+    const std::filesystem::path file = DataFolder() / "marobel.db";
+    std::optional<LockedFile> other;
+    if (isDamaged) {
+      WriteFileAtomically(file, std::string(4096, 'x'));
+    } else {
+      Start();
+      Quit();
+      other.emplace(file, LockedFile::Hold::Writing);
+    }
+    Start();
+    Text& shown = Find("Content/File").Get<Text>();
+    EXPECT_FALSE(shown.Overflows()) << shown.GetText();
+    EXPECT_TRUE(shown.GetText().starts_with(file.string().substr(0, 12))) << shown.GetText();
+    EXPECT_TRUE(shown.GetText().ends_with("/marobel.db")) << shown.GetText();
+    EXPECT_TRUE(Composed(shown.GetText()));  // No letter is cut in two.
+    Quit();
+    other.reset();
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(TitleTest, ADatabaseHeldForAMomentAtTheStartCostsOnlyTheWait) {
+  Start();
+  Quit();
+  // A program that holds the file whole keeps the start from reading it, too.
+  for (const auto hold : {LockedFile::Hold::Reading, LockedFile::Hold::Writing, LockedFile::Hold::Whole}) {
+    SCOPED_TRACE(static_cast<int>(hold));
+    HoldSaveFileFor(hold, 1);
+    Start();
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_TRUE(Shows("タップしてスタート"));
+    EXPECT_FALSE(Shell().IsShowingError());
+    Quit();
+    EXPECT_EQ(QuitReason(), std::nullopt);
+    beforeFrame = nullptr;
+  }
 }
 
 TEST_F(TitleTest, ThePanelOfASaveThatCannotBeUsedEndsTheGameByItsButtonEnterOrEsc) {

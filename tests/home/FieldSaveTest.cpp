@@ -26,14 +26,6 @@ class FieldSaveTest : public FieldTest {
     }
     return text;
   }
-  /// Another program holds the save file from now for that long on the virtual clock, as a backup would.
-  void HoldSaveFileFor(LockedFile::Hold hold, int seconds) {
-    auto lock = std::make_shared<LockedFile>(DataFolder() / "marobel.db", hold);
-    const int64_t until = Now().ticks + seconds * kTicksPerSecond;
-    beforeFrame = [this, lock, until]() mutable {
-      if (Now().ticks >= until) lock.reset();
-    };
-  }
   /// One harvest's flush is answered with a server error, and the offer to resend it stands.
   void OfferAResendOfOneHarvest() {
     StartWith({Ripe(1, kLeft)});
@@ -363,6 +355,8 @@ TEST_F(FieldSaveTest, ASaveFileHeldForAMomentCostsOnlyTheWaitAndOneHeldOnStopsPl
           EXPECT_EQ(ServerCoin(), isReleased ? kReward1 : 0);
           Quit();
         }
+        // Closing over the panel, or while the wait ends in it, is its とじる.
+        EXPECT_EQ(QuitReason().has_value(), !isReleased);
         beforeFrame = nullptr;
 
         ComeBack();
@@ -371,6 +365,65 @@ TEST_F(FieldSaveTest, ASaveFileHeldForAMomentCostsOnlyTheWaitAndOneHeldOnStopsPl
         EXPECT_EQ(RipeCount(), isReleased ? 1 : 2);
         Quit();
       }
+    }
+  }
+}
+
+TEST_F(FieldSaveTest, AWaitForTheSaveFileCountsOnlyWhileFramesRunAndLogsItsStatementsOnce) {
+  configuration.isDebug = true;
+  StartWith({Ripe(1, kLeft)});
+  Touch(kLeft);
+  int logged = 0;
+  onLog = [&](std::string_view line) { logged += line.starts_with("UPDATE User SET date") ? 1 : 0; };
+  ASSERT_TRUE(Growth().SaveLocally());
+  const int loggedByOneTry = std::exchange(logged, 0);
+  {
+    const LockedFile other(DataFolder() / "marobel.db", LockedFile::Hold::Writing);
+    EXPECT_FALSE(Growth().SaveLocally());
+    Wait(3);
+    EXPECT_EQ(logged, loggedByOneTry);
+    // Minimised for an hour while the file is still held.
+    Pause();
+    SkipTime(kTicksPerHour);
+    Resume();
+    Wait(1);
+    EXPECT_FALSE(Shows("セーブデータに書き込めない"));
+    EXPECT_TRUE(Growth().IsSaving());
+  }
+  onLog = nullptr;
+  Settle();
+  EXPECT_FALSE(Growth().IsSaving());
+  EXPECT_FALSE(Shows("セーブデータに書き込めない"));
+  Growth().SendUserInfo();
+  Settle();
+  EXPECT_EQ(ServerCoin(), kReward1);
+}
+
+TEST_F(FieldSaveTest, AMasterDataRefreshWaitsForASaveFileHeldForAMomentAndOneHeldOnStopsPlay) {
+  const std::filesystem::path file = DataFolder() / "marobel.db";
+  for (const auto hold : {LockedFile::Hold::Reading, LockedFile::Hold::Writing}) {
+    for (const int seconds : {1, 60}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(hold) << " " << seconds);
+      const bool isReleased = seconds == 1;
+      StartAtTitle(Regular());
+      DBManager::Set("UPDATE User SET uni_version = 0, material_version = 0");
+      DBManager::Truncate("BaseUni");
+      Peer().Next("top/top", Answer::Held());
+      EnterHome();
+      HoldSaveFileFor(hold, seconds);
+      Peer().Release();
+      Settle();
+      EXPECT_EQ(Shows("セーブデータに書き込めない"), !isReleased);
+      EXPECT_FALSE(Shows("サーバーからの応答"));
+      EXPECT_EQ(Growth().isInitialized, isReleased);
+      const JsonValue reply = AskServer("top/top", {{"user_id", UserId()}, {"version", 0}, {"mversion", 0}});
+      EXPECT_EQ(std::ssize(DBManager::Get("SELECT uni_id FROM BaseUni")), isReleased ? reply["unis"].Count() : 0);
+      EXPECT_EQ(DBManager::Get("SELECT uni_version FROM User").at(0)["uni_version"].Int(),
+                isReleased ? reply["version"].Int() : 0);
+      Quit();
+      beforeFrame = nullptr;
+      EXPECT_EQ(QuitReason().has_value(), !isReleased);
+      EXPECT_THAT(QuitReason().value_or(file.string()), testing::HasSubstr(file.string()));
     }
   }
 }

@@ -51,13 +51,15 @@ TEST_F(SprayTest, ATonicRefillsTheStockAndBoostsTheFieldForTenSeconds) {
   EXPECT_EQ(Music(), "main");
 }
 
-TEST_F(SprayTest, ThePinkEndOfTheGaugeShowsOnlyWhileTheBoostOverfillsIt) {
+TEST_F(SprayTest, ThePinkEndOfTheGaugeShowsOnlyWhileTheBoostOverfillsItAndStaysInItsFrame) {
   StartAtHome(Player());
   Node& gauge = Find("SplayStage/GaugePlace/Gauge");
   const Vec2 place = gauge.WorldPosition();
-  const Node& meter = Find("Gauge/Meter");
-  const Node& over = Find("Gauge/Meter/Over");
+  Node& overfill = gauge.Find("Meter/Overfill");
+  const Node& over = overfill.Find("Over");
+  const Node& frame = overfill.Find("Groove");
   const auto bounds = [](const Node& node) { return node.WorldTransform().Bounds(node.LocalRect()); };
+  constexpr float kOutline = 3;  // The frame's dark rim, which the pink must not cover.
   const struct {
     int count;
     bool isOver;
@@ -77,9 +79,16 @@ TEST_F(SprayTest, ThePinkEndOfTheGaugeShowsOnlyWhileTheBoostOverfillsIt) {
     growth.exValidityCount = count;
     growth.extractInit();
     Step(3);
-    // The fill's rectangle masks what lies beyond it.
-    EXPECT_EQ(bounds(meter).Overlaps(bounds(over)), isOver);
+    EXPECT_EQ(Visible(over), isOver);
     EXPECT_EQ(gauge.WorldPosition(), place);
+    if (!isOver) continue;
+    // The frame grows with the fill, and the pink piece ends inside its rim.
+    const Rect piece = bounds(over);
+    const Rect rim = bounds(frame);
+    EXPECT_GE(rim.max.x - piece.max.x, kOutline);
+    EXPECT_GE(rim.max.y - piece.max.y, kOutline);
+    EXPECT_GE(piece.min.y - rim.min.y, kOutline);
+    EXPECT_GE(piece.min.x, bounds(Find("Gauge/Groove")).min.x);
   }
 }
 

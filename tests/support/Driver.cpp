@@ -5,9 +5,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "framework/data/DBManager.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/scenes/MainController.h"
 #include "framework/scenes/PageManager.h"
-#include "home/state/GrowthInfo.h"
 #include "server/GameServer.h"
 
 namespace urchin::test {
@@ -75,12 +75,22 @@ void Driver::StartInScene(const PlayerSeed& player, const std::string& scene) {
 
 void Driver::Quit() {
   Pause();
-  // As the window does: a save that waits for its file has a limit of its own.
-  for (int frame = 0; GrowthInfo::Instance().IsSaving() || (frame < kFarewellFrames && Shell().IsSending()); ++frame) {
-    if (GrowthInfo::Instance().IsSaving()) frame = 0;
+  if (!Engine::Instance().StopReason()) Shell().OnLeaving();
+  // As the window does: a write that waits for its file has a limit of its own.
+  for (int frame = 0; PatientWrite::IsWaiting() || (frame < kFarewellFrames && Shell().IsSending()); ++frame) {
+    if (PatientWrite::IsWaiting()) frame = 0;
     Step();
   }
+  quitReason = Engine::Instance().StopReason();
   StopEngine();
+}
+
+void Driver::HoldSaveFileFor(LockedFile::Hold hold, int seconds) {
+  auto lock = std::make_shared<LockedFile>(DataFolder() / "marobel.db", hold);
+  const int64_t until = Now().ticks + seconds * kTicksPerSecond;
+  beforeFrame = [this, lock, until]() mutable {
+    if (Now().ticks >= until) lock.reset();
+  };
 }
 
 void Driver::Restart() {
@@ -107,8 +117,7 @@ int Driver::StalledTransfers() {
 
 bool Driver::IsBusy() {
   if (StalledTransfers() > 0 || Shell().IsShowingError()) return false;
-  return Shell().IsSending() || Shell().IsLoading() || PageManager::Instance().IsCovered() ||
-         GrowthInfo::Instance().IsSaving();
+  return Shell().IsSending() || Shell().IsLoading() || PageManager::Instance().IsCovered() || PatientWrite::IsWaiting();
 }
 
 }  // namespace urchin::test

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
 #include "support/EngineDriver.h"
+#include "support/LockedFile.h"
 #include "support/PlayerSeed.h"
 #include "support/ScriptedPeer.h"
 
@@ -32,12 +34,17 @@ class Driver : public EngineDriver {
   /// Straight from the title into "Boss" or "Heaven".
   void StartInScene(const PlayerSeed& player, const std::string& scene);
 
-  /// As closing the window does: a pause, and a wait for what it sends. StopEngine is a killed process.
+  /// As closing the window does: a pause, and a wait for what it writes and sends. StopEngine is a killed process.
   void Quit();
+  /// The reason that the game gave if it stopped itself by the last Quit, which the program says with a status of 1.
+  const std::optional<std::string>& QuitReason() const { return quitReason; }
   /// Quits and starts again, to the title.
   void Restart();
   void Pause() { Engine::Instance().SetPaused(true); }
   void Resume() { Engine::Instance().SetPaused(false); }
+
+  /// Another program holds the save file from now for that long on the virtual clock, as a backup would.
+  void HoldSaveFileFor(LockedFile::Hold hold, int seconds);
 
   /// Closes the front-most message or reward dialog.
   void CloseDialog() { Tap("Button"); }
@@ -67,6 +74,7 @@ class Driver : public EngineDriver {
   std::unique_ptr<server::GameServer> server;
   std::unique_ptr<ScriptedPeer> peer;
   std::string userId;
+  std::optional<std::string> quitReason;
 };
 
 }  // namespace urchin::test

@@ -83,7 +83,7 @@ void EngineDriver::StartEngine() {
   lastTransferFrame = 0;
   engine = std::make_unique<Engine>(
       EngineOptions{.assetFolder = options.assetFolder.empty() ? InstallFolder() / "assets" : options.assetFolder,
-                    .dataFolder = dataFolder,
+                    .dataFolder = DataFolder(),
                     .clock = &GetClock(),
                     .seed = options.seed++,
                     .window = options.window,

@@ -23,7 +23,8 @@ struct DriverOptions {
   WindowOptions window{Display::Software};
   uint64_t seed = 1;
   DateTime start = DateTime::Of(2026, 4, 1, 12);
-  std::filesystem::path assetFolder;  ///< The game's own when empty.
+  std::filesystem::path assetFolder;    ///< The game's own when empty.
+  std::filesystem::path dataSubfolder;  ///< Where in the temporary folder the data goes; the folder itself when empty.
 };
 
 /// Runs the engine on a virtual clock and a temporary data folder, plays it through real hit testing, and reads what
@@ -93,7 +94,9 @@ class EngineDriver {
   std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
   void Screenshot(const std::filesystem::path& file);
-  const std::filesystem::path& DataFolder() const { return dataFolder; }
+  std::filesystem::path DataFolder() const {
+    return options.dataSubfolder.empty() ? dataFolder : dataFolder / options.dataSubfolder;
+  }
   DateTime Now() { return GetClock().Now(); }
 
   /// Read when the engine starts.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "tour/Tour.h"
 
@@ -25,6 +26,11 @@ TOUR(Opening) {
     CloseDialog();
     Find("NameField").Get<InputField>().SetText("");
   }
+  Type("うに");
+  Input::Instance().Compose("太郎");
+  Step();
+  Shot("opening-08-composing-name");
+  Find("NameField").Get<InputField>().SetText("");
   Type("うにうにうにうに太郎");
   Step();
   Shot("opening-08-longest-name");

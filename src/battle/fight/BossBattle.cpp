@@ -91,7 +91,7 @@ void BossBattle::OnUpdate() {
 }
 
 void BossBattle::OnDestroy() {
-  // A summon let go during the boss's fall may still be playing on the front canvas when the player leaves.
+  // A cut-in lies on the front canvas, which outlives the page.
   if (summonAtack) summonAtack->Destroy();
 }
 

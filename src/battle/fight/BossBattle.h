@@ -59,6 +59,7 @@ class BossBattle : public Component {
   void HealUni(BossBattleUni& uni);
   void UseSummon(BossBattleSummon& summon);
   void ExecuteSummonAtack(BossBattleSummon& summon);
+  void SummonStrike(const BossBattleSummon& summon);
 
   // The report, the result and the way back (BossBattleResult.cpp).
   void End(bool _isWon);

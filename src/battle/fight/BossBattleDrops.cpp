@@ -62,8 +62,8 @@ void BossBattle::HealUni(BossBattleUni& uni) {
 }
 
 void BossBattle::UseSummon(BossBattleSummon& summon) {
-  // The page shows one cut-in at a time.
-  if (summonAtack || summon.DropPoint().y <= kTrayTop) return;
+  // The page shows one cut-in at a time, and a fallen boss is struck no more: the picture goes back to its slot.
+  if (summonAtack || !boss->IsLiving() || summon.DropPoint().y <= kTrayTop) return;
   isSummonAtacking = true;
   summonAtack = SpawnFrontEffect(PrefabManager::GetSummonAtack(summon.attr));
   summonAtack->Get<SummonAtack>().Execute(summon, Callback(this, &BossBattle::ExecuteSummonAtack));
@@ -72,6 +72,13 @@ void BossBattle::UseSummon(BossBattleSummon& summon) {
 void BossBattle::ExecuteSummonAtack(BossBattleSummon& summon) {
   boss->ResetClock();
   std::exchange(summonAtack, nullptr)->Destroy();
+  // A cut-in still playing when the outcome was settled strikes nothing over the result.
+  if (!isDecided) SummonStrike(summon);
+  isSummonAtacking = false;
+  summon.Init();
+}
+
+void BossBattle::SummonStrike(const BossBattleSummon& summon) {
   const float half = static_cast<float>(atkAvg) * 0.5f;
   const int64_t damage =
       Converter::GetDamage(half + half * summon.atk / 100, static_cast<float>(boss->def), summon.attr, boss->attr);
@@ -80,8 +87,6 @@ void BossBattle::ExecuteSummonAtack(BossBattleSummon& summon) {
   SpawnNumber(PrefabManager::DamageEffect(), boss->node().position, dealt).Get<Animation>().PlayClip("Summon");
   boss->Damage(dealt);
   node().Get<Animation>().Play();
-  isSummonAtacking = false;
-  summon.Init();
   SocialSound::Instance().PlaySe("unihit");
 }
 

@@ -172,12 +172,16 @@ void Input::Scroll(float notches) {
 
 void Input::Type(std::string text) {
   queue.emplace_back([this, text = std::move(text)] {
+    const bool isLate = Engine::Instance().Elapsed() - endedCompositionAt < kLateCommitTime;
+    if (std::exchange(endedComposition, {}) == text && isLate) return;
     if (focused) focused->Insert(text);
   });
 }
 
 void Input::Compose(std::string text) {
   queue.emplace_back([this, text = std::move(text)] {
+    // An input method may empty its composition before it commits it.
+    if (!text.empty()) endedComposition.clear();
     if (focused) focused->SetComposition(text);
   });
 }
@@ -219,6 +223,15 @@ void Input::Focus(InputField* field) {
 }
 
 bool Input::HasFocus(const InputField& field) const { return focused == &field; }
+
+void Input::EndComposition(std::string text) {
+  endedComposition = std::move(text);
+  endedCompositionAt = Engine::Instance().Elapsed();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  // Stopping text input is what resets the input method; the field keeps the keyboard.
+  SDL_StopTextInput();
+  Focus(focused.get());
+}
 
 void Input::OnMove(Vec2 point) {
   const Vec2 from = std::exchange(pointer.position, point);

@@ -21,6 +21,9 @@ enum class Key { Backspace, Enter, Escape };
 /// deliberate second click half a second later.
 inline constexpr int64_t kDoubleClickTime = 400 * kTicksPerMillisecond;
 
+/// An input method that is told its composition is over may still commit it; it does so at once, not this long after.
+inline constexpr int64_t kLateCommitTime = 250 * kTicksPerMillisecond;
+
 /// Queues what the player does and turns it into pointer events at the start of each frame.
 class Input {
  public:
@@ -50,6 +53,9 @@ class Input {
   /// Gives the keyboard to a field, or to none.
   void Focus(InputField* field);
   bool HasFocus(const InputField& field) const;
+  /// Tells the input method that the focused field has taken its composition, `text`, as typed. The commit of that
+  /// same text that the input method may still send is not typed again.
+  void EndComposition(std::string text);
 
   /// Takes the keys that no focused field takes.
   Delegate<Key> onKey;
@@ -80,6 +86,8 @@ class Input {
   Ref<Node> draggable;
   bool isDragging = false;
   Ref<InputField> focused;
+  std::string endedComposition;  // Until the next text or composition.
+  int64_t endedCompositionAt = 0;
   struct Series {
     /// Of its first press.
     int64_t start = 0;

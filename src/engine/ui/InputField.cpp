@@ -32,8 +32,21 @@ bool InputField::IsFull() const { return std::ranges::count_if(text, StartsChara
 float InputField::PreferredWidth() const { return label->PreferredWidth(); }
 float InputField::PreferredHeight() const { return label->PreferredHeight(); }
 
+void InputField::Commit() {
+  if (composition.empty()) return;
+  const std::string pending = std::exchange(composition, {});
+  Append(pending);
+  Show();
+  if (Input::Instance().HasFocus(*this)) Input::Instance().EndComposition(pending);
+}
+
 void InputField::Insert(std::string_view typed) {
   if (IsCovered()) return;
+  Append(typed);
+  SetComposition("");
+}
+
+void InputField::Append(std::string_view typed) {
   while (!typed.empty() && !IsFull()) {
     const std::string_view before = typed;
     // Bytes that are not UTF-8 stay, shown as such, for the page to refuse rather than to change what was pasted.
@@ -44,7 +57,6 @@ void InputField::Insert(std::string_view typed) {
     // counts once towards what the field holds.
     text = Composed(text).value_or(text);
   }
-  SetComposition("");
 }
 
 void InputField::SetComposition(std::string value) {
@@ -89,9 +101,13 @@ bool InputField::IsCovered() const {
 }
 
 void InputField::Show() {
-  const std::string shown = text + composition;
-  label->SetText(Composed(shown).value_or(shown));
-  placeholder->SetActive(label->GetText().empty());
+  const std::string shown = Composed(text + composition).value_or(text + composition);
+  // The composition is underlined, with the letter before it if a mark of it joins that one.
+  size_t kept = std::ranges::mismatch(shown, text).in1 - shown.begin();
+  while (kept > 0 && kept < shown.size() && !StartsCharacter(shown[kept])) --kept;
+  label->SetText(shown);
+  label->UnderlineFrom(composition.empty() ? std::string::npos : kept);
+  placeholder->SetActive(shown.empty());
 }
 
 }  // namespace urchin

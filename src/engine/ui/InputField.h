@@ -23,6 +23,10 @@ class InputField : public PointerHandler {
   float PreferredWidth() const;
   float PreferredHeight() const;
 
+  /// Takes what the input method is still composing as typed, so that the text is what the field shows, and tells
+  /// the input method that the composition is over.
+  void Commit();
+
   // The keyboard, as Input delivers it.
   void Insert(std::string_view typed);
   void SetComposition(std::string value);
@@ -38,6 +42,7 @@ class InputField : public PointerHandler {
   void OnEnable() override;
   void OnDisable() override;
   void OnLayout() override;
+  void Append(std::string_view typed);
   bool IsCovered() const;
   void Show();
 

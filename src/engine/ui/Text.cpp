@@ -12,6 +12,9 @@ namespace {
 constexpr float kBoldSpread = 0.025f;  // Of the size.
 constexpr float kItalicSlant = 0.2f;
 constexpr float kTolerance = 0.5f;
+// Of the size, below the baseline: clear of the letters and within the line.
+constexpr float kUnderlineTop = 0.1f;
+constexpr float kUnderlineBottom = 0.17f;
 
 float Offset(Text::Align align, float room) {
   return align == Text::Align::Start ? 0 : align == Text::Align::Centre ? room / 2 : room;
@@ -43,6 +46,12 @@ void Text::SetText(std::string value) {
   isStale = true;
 }
 
+void Text::UnderlineFrom(size_t byte) {
+  if (byte == underlinedFrom) return;
+  underlinedFrom = byte;
+  isStale = true;
+}
+
 void Text::SetFontSize(int value) {
   fontSize = std::max(value, 1);
   isStale = true;
@@ -64,7 +73,8 @@ TextLayout Text::LayOut(int size, bool isWrapped) const {
   const float maxWidth = isWrapped && node().size.x > 0 ? node().size.x : std::numeric_limits<float>::infinity();
   // Running text fills its lines; speech and captions read better in phrases.
   const bool keepsPhrases = align == Align::Centre || verticalAlign == Align::Centre;
-  return TextLayout::Of(text, {full, lineSpacing, static_cast<float>(size) / full, rich, keepsPhrases}, maxWidth);
+  return TextLayout::Of(text, {full, lineSpacing, static_cast<float>(size) / full, rich, keepsPhrases, underlinedFrom},
+                        maxWidth);
 }
 
 bool Text::Fits(const TextLayout& candidate) const {
@@ -122,6 +132,12 @@ void Text::DrawLetters(Painter& painter, const DrawState& state, bool isOutline)
       Color ink = isOutline ? outlineColor : letter.color.value_or(color);
       if (isOutline || letter.color) ink.a *= color.a;
       if (glyph.sheet) painter.DrawPicture(placed, *glyph.sheet, glyph.source, glyph.target, ink);
+      if (letter.isUnderlined && !isOutline) {
+        const float left = start.x + letter.x;
+        const Rect underline{{left, start.y - letter.size * kUnderlineBottom},
+                             {left + letter.advance, start.y - letter.size * kUnderlineTop}};
+        painter.FillRect(state, underline, ink);
+      }
     }
   }
 }

@@ -15,6 +15,8 @@ class Text : public Graphic {
   static void Bind(Binder<Text>& bind);
 
   void SetText(std::string value);
+  /// Underlines the letters from this byte of the text on, or none (npos).
+  void UnderlineFrom(size_t byte);
   const std::string& GetText() const { return text; }
   int FontSize() const { return fontSize; }
   void SetFontSize(int value);
@@ -51,6 +53,7 @@ class Text : public Graphic {
   bool wrap = true;
   bool rich = true;
   bool grows = false;  // The rectangle's height follows the text.
+  size_t underlinedFrom = std::string::npos;
 
   TextLayout layout;
   Vec2 layoutSize;

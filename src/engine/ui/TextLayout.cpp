@@ -64,11 +64,14 @@ std::vector<Letter> ReadLetters(std::string_view text, const TextLayout::Style& 
   Font& font = Font::Instance();
   Markup markup;
   std::vector<Letter> letters;
+  const size_t length = text.size();
   while (!text.empty()) {
     if (style.isRich && markup.Take(text)) continue;
+    const bool isUnderlined = length - text.size() >= style.underlinedFrom;
     const char32_t character = TakeCharacter(text);
     if ((character < U' ' && character != U'\n') || IsInvisible(character)) continue;
     Letter& letter = letters.emplace_back(markup.Dress(character, style));
+    letter.isUnderlined = isUnderlined;
     if (character != U'\n') letter.advance = font.Advance(character) * letter.size;
   }
   return letters;

@@ -17,6 +17,8 @@ struct TextLayout {
     float zoom = 1;             ///< Scales the size and that of every size tag.
     bool isRich = true;         ///< Reads <color>, <size>, <b> and <i> tags.
     bool keepsPhrases = false;  ///< Breaks between phrases, unless that takes more lines.
+    /// The letters from this byte of the text on are underlined, as a desktop marks what an input method composes.
+    size_t underlinedFrom = std::string_view::npos;
   };
   struct Letter {
     char32_t character;
@@ -26,6 +28,7 @@ struct TextLayout {
     bool isItalic;
     float advance = 0;
     float x = 0;  ///< From the start of its line.
+    bool isUnderlined = false;
   };
   struct Line {
     size_t first;

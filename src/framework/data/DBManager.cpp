@@ -11,6 +11,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Files.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/shell/SocialConfig.h"
 
 namespace urchin {
@@ -113,10 +114,9 @@ void Verify(sqlite3* connection, const std::filesystem::path& file) {
     if (verdict != "ok") throw Error(verdict);
     for (const std::string_view table : kPackagedTables)
       Query(connection, fmt::format("SELECT 1 FROM {} LIMIT 1", table));
+  } catch (const BusyDatabase& error) {
+    throw BusyDatabase(fmt::format("{} is held by another program: {}", file.string(), error.what()));
   } catch (const Error& error) {
-    if (sqlite3_errcode(connection) == SQLITE_BUSY) {
-      throw UnwritableDatabase(fmt::format("{} is held by another program: {}", file.string(), error.what()));
-    }
     throw DamagedDatabase(fmt::format("{} is damaged: {}", file.string(), error.what()));
   }
 }
@@ -131,7 +131,9 @@ void RequireWritable(sqlite3* connection, const std::filesystem::path& file) {
     Query(connection, "COMMIT");
   } catch (const Error& error) {
     sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw UnwritableDatabase(fmt::format("{} cannot be written: {}", file.string(), error.what()));
+    const std::string message = fmt::format("{} cannot be written: {}", file.string(), error.what());
+    if (dynamic_cast<const BusyDatabase*>(&error)) throw BusyDatabase(message);
+    throw UnwritableDatabase(message);
   }
 }
 
@@ -155,7 +157,7 @@ void DBManager::Init() {
 }
 
 void DBManager::Set(std::string_view statement, const std::vector<SqlValue>& values) {
-  if (SocialConfig::Instance().isDebug) Log(statement);
+  if (SocialConfig::Instance().isDebug && !PatientWrite::IsRetrying()) Log(statement);
   Get(statement, values);
 }
 

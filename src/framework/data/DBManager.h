@@ -15,8 +15,7 @@ class DamagedDatabase : public Error {
   using Error::Error;
 };
 
-/// The player's database file can be read but not written, as with a full disk, a read-only file or another program
-/// that holds it locked.
+/// The player's database file can be read but not written, as with a full disk or a read-only file.
 class UnwritableDatabase : public Error {
  public:
   using Error::Error;
@@ -37,8 +36,8 @@ class DBManager {
   static std::filesystem::path File();
 
   /// Opens the player's copy, making it from the packaged file at the first start, and adds the tables that an older
-  /// copy lacks. Throws DamagedDatabase or UnwritableDatabase. Without a usable file every statement only logs an
-  /// error, and queries find nothing.
+  /// copy lacks. Throws DamagedDatabase, UnwritableDatabase or, for a file that another program holds now,
+  /// BusyDatabase. Without a usable file every statement only logs an error, and queries find nothing.
   static void Init();
 
   static void Set(std::string_view statement, const std::vector<SqlValue>& values = {});

@@ -40,6 +40,8 @@ void InputName::Init(OnNamed _callback) {
 
 void InputName::OnClickDecideButton() {
   if (isSubmitted) return;
+  // The name is what the field shows, also while the input method is still composing some of it.
+  nameText->Commit();
   const float width = nameText->PreferredWidth();
   Log(fmt::to_string(width));
   if (IsBlank(nameText->GetText())) return Alert::Show("名前を入力しなさい");
@@ -61,7 +63,10 @@ void InputName::Register(const std::string& name) {
 }
 
 void InputName::OnSuccessRegister(const std::string& name, const JsonValue& result) {
-  TitleController::InsertUser(result);
+  TitleController::InsertUser(result, Callback(this, &InputName::OnCompleteInsertUser, name));
+}
+
+void InputName::OnCompleteInsertUser(const std::string& name) {
   PageManager::Instance().FadeOut(node(), kFadeFrames, Callback(this, &InputName::OnCompleteFadeOut, name));
 }
 

@@ -23,6 +23,7 @@ class InputName : public Component {
   void OnClickDecideButton();
   void Register(const std::string& name);
   void OnSuccessRegister(const std::string& name, const JsonValue& result);
+  void OnCompleteInsertUser(const std::string& name);
   void OnAbortRegister() { isSubmitted = false; }
   void OnCompleteFadeOut(const std::string& name) { callback(name); }
 

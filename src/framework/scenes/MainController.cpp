@@ -1,13 +1,12 @@
 #include "framework/scenes/MainController.h"
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/storage/Settings.h"
 #include "framework/data/DBManager.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialConfig.h"
-#include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
 #include "home/state/GrowthInfo.h"
 
@@ -15,9 +14,7 @@ namespace urchin {
 
 URCHIN_COMPONENT(MainController);
 
-void MainController::Bind(Binder<MainController>& bind) {
-  bind.Field("damagedSavePrefab", &MainController::damagedSavePrefab);
-}
+void MainController::Bind(Binder<MainController>& /*bind*/) {}
 
 void MainController::Boot(const Configuration& configuration) {
   SocialConfig::Instance().Apply(configuration);
@@ -32,21 +29,17 @@ void MainController::OnStart() {
     Guarded("saving the settings", [&] { settings.Save(); });
   }
   SocialSound::Instance().SetIsEnabled(settings.GetInt("sound") == 1);
-  try {
-    DBManager::Init();
-  } catch (const DamagedDatabase& error) {
-    // Going on would make a new player over what may still be rescued.
-    LogError(error.what());
-    SocialInfo::Instance().ShowStop(damagedSavePrefab);
-    return;
-  } catch (const UnwritableDatabase& error) {
-    // Nothing of this visit could be kept.
-    LogError(error.what());
-    SocialInfo::Instance().ShowUnwritableSave();
-    return;
-  }
-  GrowthInfo::Instance().LoadGains();
-  PageManager::Instance().ChangeScene("Title", Cover::Black);
+  // The check of the file reads it too, which a program that holds it whole stops as well, and the gains are read
+  // after it. A damaged file stops the game, since going on would make a new player over what may still be rescued.
+  PatientWrite::Run(
+      "Opening the save",
+      [] {
+        DBManager::Init();
+        GrowthInfo::Instance().LoadGains();
+      },
+      Callback(this, &MainController::OnOpened));
 }
+
+void MainController::OnOpened() { PageManager::Instance().ChangeScene("Title", Cover::Black); }
 
 }  // namespace urchin

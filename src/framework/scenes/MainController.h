@@ -16,8 +16,7 @@ class MainController : public Component {
 
  private:
   void OnStart() override;
-
-  Prefab damagedSavePrefab;
+  void OnOpened();
 };
 
 }  // namespace urchin

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "framework/data/DBManager.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/data/PictureCache.h"
 #include "framework/scenes/PageFilter.h"
 #include "framework/scenes/PageManager.h"
@@ -104,14 +105,19 @@ void TitleController::Register() {
 }
 
 void TitleController::OnSuccessRegister(const JsonValue& result) {
-  InsertUser(result);
-  GetTitle();
+  InsertUser(result, Callback(this, &TitleController::GetTitle));
 }
 
-void TitleController::InsertUser(const JsonValue& result) {
+void TitleController::InsertUser(const JsonValue& result, Action then) {
   const DateTime now = Converter::Instance().GetDateTime(result["now"].Text());
-  DBManager::Set("INSERT INTO User (user_id, date) VALUES (?, ?)",
-                 {result["user_id"].Text(), std::to_string(now.ticks)});
+  const std::vector<SqlValue> row = {result["user_id"].Text(), std::to_string(now.ticks)};
+  PatientWrite::Run(
+      "The registration", [row] { DBManager::Set("INSERT INTO User (user_id, date) VALUES (?, ?)", row); },
+      [then = std::move(then)] {
+        SocialInfo::Instance().StopLoading();
+        then();
+      });
+  if (PatientWrite::IsWaiting()) SocialInfo::Instance().StartLoading();
 }
 
 }  // namespace urchin

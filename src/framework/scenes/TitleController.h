@@ -18,8 +18,9 @@ class TitleController : public BaseController {
 
   /// Registers a player under a fixed name, without the name entry.
   void Register();
-  /// Writes the local player row from a "top/register" reply.
-  static void InsertUser(const JsonValue& result);
+  /// Writes the local player row from a "top/register" reply, then runs `then`. The server has made the player, so
+  /// the reply waits for a file that another program holds, behind the loading indicator, rather than be lost.
+  static void InsertUser(const JsonValue& result, Action then);
 
  private:
   void Initialize() override;

@@ -34,6 +34,7 @@ void SocialInfo::Bind(Binder<SocialInfo>& bind) {
       .Field("alertCanvas", &SocialInfo::alertCanvas)
       .Field("loadingPrefab", &SocialInfo::loadingPrefab)
       .Field("unwritableSavePrefab", &SocialInfo::unwritableSavePrefab)
+      .Field("damagedSavePrefab", &SocialInfo::damagedSavePrefab)
       .Field("adManager", &SocialInfo::adManager)
       .Field("menuAdBanner", &SocialInfo::menuAdBanner)
       .Optional("demoText", &SocialInfo::demoText);

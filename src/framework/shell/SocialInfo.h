@@ -71,9 +71,15 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
   bool IsShowingError() const;
   /// The panel that tells that the save data cannot be written. It stays, and keeps the game from the title.
   void ShowUnwritableSave();
+  /// The panel that tells that the save data is damaged, which the game leaves as it is.
+  void ShowDamagedSave();
   /// Shows a panel that has stopped the game for good, naming the save file. Its とじる button, Enter and Esc end the
-  /// game; where no one could see the panel, the game ends at once, as if one of them had been pressed.
+  /// game, and so does closing the window; where no one could see the panel, the game ends at once, as if one of them
+  /// had been pressed.
   Node& ShowStop(const Prefab& prefab);
+  /// The window is being closed. A panel that stops the game takes it as its とじる, and so does one that comes while
+  /// the game waits for what it writes and sends before it leaves.
+  void OnLeaving();
   /// On every terminal error: `p` is shown, `c` is destroyed and `errorEvent` runs, each if given.
   void SetErrorEvent(Ref<Node> _p, Ref<Node> _c, Action _errorEvent);
 
@@ -180,6 +186,9 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
 
   Prefab loadingPrefab;
   Prefab unwritableSavePrefab;  ///< Shown when the save data cannot be written, at start or in play.
+  Prefab damagedSavePrefab;     ///< Shown when the save data cannot be read at the start.
+  Action stopOnLeaving;         ///< What closing the window does while a panel stops the game.
+  bool isLeaving = false;
   Ref<Node> loading;
   Ref<Text> demoText;
   Ref<AdManager> adManager;

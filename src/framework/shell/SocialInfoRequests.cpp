@@ -230,10 +230,12 @@ void SocialInfo::SetMaintenance(const std::string& body) {
 
 void SocialInfo::ShowUnwritableSave() { NoteError(ShowStop(unwritableSavePrefab)); }
 
+void SocialInfo::ShowDamagedSave() { ShowStop(damagedSavePrefab); }
+
 Node& SocialInfo::ShowStop(const Prefab& prefab) {
   Node& panel = Instantiate(prefab, *alertCanvas);
   const std::string file = DBManager::File().string();
-  panel.Find<Text>("Content/File").SetText(file);
+  Util::FitPath(panel.Find<Text>("Content/File"), DBManager::File());
   // The panel's words in one line, for the terminal.
   const std::string words = ReplaceAll(panel.Find<Text>("Content/Text").GetText(), "\n", "");
   const auto stop = [reason = fmt::format("{}（{}）", words, file)] { Engine::Instance().Stop(reason); };
@@ -241,8 +243,14 @@ Node& SocialInfo::ShowStop(const Prefab& prefab) {
   Input::Instance().onKey = Callback(&panel, [stop](Key key) {
     if (key == Key::Enter || key == Key::Escape) stop();
   });
-  if (Engine::Instance().GetWindow().IsUnseen()) stop();
+  stopOnLeaving = Callback(&panel, stop);
+  if (Engine::Instance().GetWindow().IsUnseen() || isLeaving) stop();
   return panel;
+}
+
+void SocialInfo::OnLeaving() {
+  isLeaving = true;
+  stopOnLeaving();
 }
 
 void SocialInfo::OnClickMaintenanceButton() {

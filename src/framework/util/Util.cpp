@@ -69,6 +69,33 @@ void Util::FitText(Text& text) {
   while (text.FontSize() > 1 && text.PreferredHeight() > text.node().size.y) text.SetFontSize(text.FontSize() - 1);
 }
 
+void Util::FitPath(Text& text, const std::filesystem::path& file) {
+  text.SetText(file.string());
+  if (!text.Overflows()) return;
+  const std::string folder = file.parent_path().string();
+  if (folder.empty()) return;
+  const std::string name = std::string(1, std::filesystem::path::preferred_separator) + file.filename().string();
+  // Where each letter of the folder begins, so that a cut never splits one.
+  std::vector<size_t> starts;
+  for (std::string_view rest = folder; !rest.empty(); TakeCharacter(rest))
+    starts.push_back(folder.size() - rest.size());
+  starts.push_back(folder.size());
+  const auto shortened = [&](size_t kept) {
+    const size_t head = (kept + 1) / 2;
+    const size_t tail = starts.size() - 1 - kept / 2;
+    return fmt::format("{}…{}{}", folder.substr(0, starts[head]), folder.substr(starts[tail]), name);
+  };
+  // Keeping `low` letters of the folder fits, keeping `high` does not.
+  size_t low = 0;
+  size_t high = starts.size() - 1;
+  while (high - low > 1) {
+    const size_t kept = std::midpoint(low, high);
+    text.SetText(shortened(kept));
+    (text.Overflows() ? high : low) = kept;
+  }
+  text.SetText(shortened(low));
+}
+
 std::string Util::ConvertRichTextToText(std::string_view str) {
   std::string text(str);
   for (const char* tag : {"<b>", "</b>", "<i>", "</i>", "</size>", "</color>"}) text = ReplaceAll(text, tag, "");

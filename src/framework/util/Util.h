@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,9 @@ class Util {
 
   /// Lowers the font size until the text is no taller than its rectangle.
   static void FitText(Text& text);
+  /// Shows a file's path in the text's rectangle. A path too long for it loses letters from the middle of its folders,
+  /// shown as "…"; the file name stays whole.
+  static void FitPath(Text& text, const std::filesystem::path& file);
   static std::string ConvertRichTextToText(std::string_view str);
   static std::string GetLimitSizeText(std::string_view str, int maxSize);
 

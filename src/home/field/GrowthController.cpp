@@ -7,6 +7,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/scene/Binder.h"
 #include "framework/data/DBManager.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
@@ -22,10 +23,14 @@
 namespace urchin {
 namespace {
 
-void TakeCollection(const JsonValue& result) {
+/// Writes the master data that the reply brings, which is what the field reads its species and materials from.
+void RefreshCollection(const JsonValue& result) {
   if (result["is_update"].Int() == 1) GrowthInfo::SetUniInfo(result["unis"], result["version"].Int());
   if (result["is_update_material"].Int() == 1)
     GrowthInfo::SetMaterialInfo(result["materials"], result["mversion"].Int());
+}
+
+void TakeCollection(const JsonValue& result) {
   GrowthInfo& growth = GrowthInfo::Instance();
   growth.SetUniOwn(result["owns"]);
   growth.SetMaterialOwn(result["own_materials"]);
@@ -120,6 +125,12 @@ void GrowthController::OnDestroy() { Log("OnDestroy"); }
 
 void GrowthController::OnSuccess(const JsonValue& result) {
   ReadStartupDialogs(result);
+  PatientWrite::Run(
+      "The master-data refresh", [result] { RefreshCollection(result); },
+      Callback(this, &GrowthController::OnCompleteRefresh, result));
+}
+
+void GrowthController::OnCompleteRefresh(const JsonValue& result) {
   TakeCollection(result);
   TakeTables(result);
   RestoreClock();

@@ -27,6 +27,7 @@ class GrowthController : public BaseController {
   void OnDestroy() override;
 
   void OnSuccess(const JsonValue& result);
+  void OnCompleteRefresh(const JsonValue& result);
   void ReadStartupDialogs(const JsonValue& result);
   void OnCompleteInit();
 

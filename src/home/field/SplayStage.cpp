@@ -52,6 +52,7 @@ void SplayStage::Bind(Binder<SplayStage>& bind) {
       .Field("exTextures", &SplayStage::exTextures)
       .Field("meter", &SplayStage::meter)
       .Field("gauge", &SplayStage::gauge)
+      .Field("overfill", &SplayStage::overfill)
       .Field("splayButton", &SplayStage::splayButton)
       .Field("mamushiButton", &SplayStage::mamushiButton)
       .Field("mamushiText", &SplayStage::mamushiText)
@@ -92,6 +93,7 @@ void SplayStage::UpdateExtractValidity() {
   // The top level has no picture of its own: the one shown before it stays.
   if (extract.validity < Extract::kTopLevel) exMsg->texture = exTextures.at(extract.validity);
   meter->size = {extract.scale * kFullGauge.x, kFullGauge.y};
+  overfill->SetActive(extract.scale > 1);
   gauge->position = {};
 }
 

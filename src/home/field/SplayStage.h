@@ -49,6 +49,7 @@ class SplayStage : public Component {
   std::vector<Picture> exTextures;  // By level, without the top one.
   Ref<Node> meter;                  ///< The fill, as wide as the gauge is full.
   Ref<Node> gauge;                  ///< Put back at the origin of its place at every step.
+  Ref<Node> overfill;               ///< What the gauge shows past its end during the viper boost.
   Ref<Node> splayButton;
   Ref<Node> mamushiButton;
   Ref<Text> mamushiText;

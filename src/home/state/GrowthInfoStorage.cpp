@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "framework/data/DBManager.h"
+#include "framework/data/PatientWrite.h"
 #include "framework/shell/SocialInfo.h"
 #include "home/state/GrowthInfo.h"
 
@@ -53,8 +54,6 @@ void Refresh(std::string_view table, Columns columns, const JsonValue& records, 
 constexpr std::string_view kUserStatement =
     "UPDATE User SET date = ?, ex = ?, ex_rest = ?, maturi_rest = ?, gods = ?, gods_rest = ?, gods_filename = ?, "
     "kami_rest = ?, material_rest = ?";
-/// How long a save waits for a file that another program holds, in ticks of Engine::Elapsed.
-constexpr int64_t kLongestLockWait = 5 * kTicksPerSecond;
 
 /// What a local save writes. The field and its timers are there only if the field ran when it was asked for.
 struct SavePlan {
@@ -66,8 +65,7 @@ struct SavePlan {
 /// The save that is still to be written, and what waits for it.
 struct OwedSave : PerRun<OwedSave> {
   std::optional<SavePlan> plan;
-  bool isRetrying = false;
-  int64_t since = 0;
+  bool isWaiting = false;  ///< For its file: the plan is read at the next try.
   std::vector<std::pair<Action, Action>> waiting;
 };
 
@@ -92,7 +90,7 @@ std::vector<SqlValue> GainRows(const GrowthInfo& growth) {
 void Write(const SavePlan& plan) {
   Transaction transaction;
   if (plan.user) {
-    Log(kUserStatement);
+    if (!PatientWrite::IsRetrying()) Log(kUserStatement);
     DBManager::Set(kUserStatement, *plan.user);
   }
   if (plan.field) Replace("PendingUni", kPendingColumns, *plan.field);
@@ -106,42 +104,14 @@ void Finish(bool isWritten) {
   }
 }
 
-void RetrySave();
+void WriteOwed() { Write(*OwedSave::Instance().plan); }
 
-/// Writes the save that is owed. A file that another program holds is tried again on the next frame, for a while.
-bool TrySave(GrowthInfo& growth) {
+void EndSave(bool isWritten) {
   OwedSave& owed = OwedSave::Instance();
-  try {
-    Write(*owed.plan);
-    owed.plan.reset();
-    owed.isRetrying = false;
-    Finish(true);
-    return true;
-  } catch (const BusyDatabase& error) {
-    const int64_t now = Engine::Instance().Elapsed();
-    if (!std::exchange(owed.isRetrying, true)) {
-      owed.since = now;
-      Log(fmt::format("The local save waits for its file: {}", error.what()));
-    }
-    if (now - owed.since < kLongestLockWait) {
-      Engine::Instance().Post(RetrySave);
-      return false;
-    }
-    LogError(fmt::format("The local save failed: {}", error.what()));
-  } catch (const Error& error) {
-    LogError(fmt::format("The local save failed: {}", error.what()));
-  }
   owed.plan.reset();
-  owed.isRetrying = false;
-  growth.cannotSave = true;
-  SocialInfo::Instance().ShowUnwritableSave();
-  Finish(false);
-  return false;
-}
-
-void RetrySave() {
-  GrowthInfo& growth = GrowthInfo::Instance();
-  if (OwedSave::Instance().plan && !growth.cannotSave) TrySave(growth);
+  owed.isWaiting = false;
+  if (!isWritten) GrowthInfo::Instance().cannotSave = true;
+  Finish(isWritten);
 }
 
 /// A count of 0 for every id that the query finds.
@@ -235,8 +205,9 @@ bool GrowthInfo::SaveLocally() {
     plan.field = std::move(owed.plan->field);
   }
   owed.plan = std::move(plan);
-  if (owed.isRetrying) return false;
-  return TrySave(*this);
+  if (std::exchange(owed.isWaiting, true)) return false;
+  return PatientWrite::Run(
+      "The local save", WriteOwed, [] { EndSave(true); }, [] { EndSave(false); });
 }
 
 std::vector<SqlValue> GrowthInfo::SaveUser() const {

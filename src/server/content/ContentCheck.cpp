@@ -202,7 +202,29 @@ std::set<std::string> PictureNames(const Content& content) {
   return names;
 }
 
+bool HasId(const Content& content, const HeldId& held) {
+  if (held.kind == "species") return content.species.Find(held.id);
+  if (held.kind == "extract") return content.extracts.Find(held.id);
+  if (held.kind == "boss") return content.bosses.Find(held.id);
+  if (held.kind == "quest") {
+    return std::ranges::any_of(content.questChains, [&](const QuestChain& chain) {
+      return std::ranges::any_of(chain.steps, [&](const Quest& quest) { return quest.id == held.id; });
+    });
+  }
+  return content.FindThing({ValueIn(kGoodTypeNames, held.kind), held.id});
+}
+
 }  // namespace
+
+std::vector<std::string> FindDroppedIds(const Content& content, const std::vector<HeldId>& held) {
+  std::vector<std::string> dropped;
+  for (const HeldId& id : held) {
+    if (!HasId(content, id)) {
+      dropped.push_back(fmt::format("{} {} ({} player{})", id.kind, id.id, id.players, id.players == 1 ? "" : "s"));
+    }
+  }
+  return dropped;
+}
 
 std::vector<std::string> FindContentFaults(const Content& content) { return Checker(content).Run(); }
 

@@ -45,6 +45,23 @@ std::optional<PlayerKey> Accounts::FindBySession(std::string_view sessionId) {
   return KeyIfAny(database.Number("SELECT player FROM sessions WHERE session_id = ?", sessionId));
 }
 
+std::vector<HeldId> Accounts::HeldIds(int64_t now) {
+  // Each row gives a kind, an id and the number of players; a player's party names only what the other rows do.
+  Query row = database.Select(
+      "SELECT 'species', species, COUNT(*) FROM unis GROUP BY species "
+      "UNION ALL SELECT 'extract', extract, COUNT(*) FROM players GROUP BY extract "
+      "UNION ALL SELECT 'quest', quest, COUNT(*) FROM claims GROUP BY quest "
+      "UNION ALL SELECT 'boss', boss, COUNT(DISTINCT player) FROM "
+      "  (SELECT player, boss FROM defeats UNION SELECT player, boss FROM battles) GROUP BY boss "
+      "UNION ALL SELECT type, id, COUNT(DISTINCT player) FROM "
+      "  (SELECT player, type, id FROM holdings WHERE count > 0 UNION SELECT player, 'aura', kind FROM auras "
+      "   UNION SELECT player, type, good FROM presents WHERE expires_at > ?) GROUP BY type, id",
+      now);
+  std::vector<HeldId> held;
+  while (row.Next()) held.push_back({row.Text(0), row.Int(1), row.Int(2)});
+  return held;
+}
+
 bool Accounts::RecordReceipt(std::string_view transactionId, PlayerKey player, std::string_view productId) {
   if (database.Number("SELECT 1 FROM receipts WHERE transaction_id = ?", transactionId)) return false;
   database.Run("INSERT INTO receipts VALUES (?, ?, ?)", transactionId, player, productId);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "server/content/ContentCheck.h"
 #include "server/storage/Database.h"
 
 namespace urchin::server {
@@ -26,6 +27,10 @@ class Accounts {
   /// Returns the new session's id. Only a player's latest few sessions stay valid.
   std::string OpenSession(PlayerKey player);
   std::optional<PlayerKey> FindBySession(std::string_view sessionId);
+
+  /// Every content id that some player holds, has claimed, beaten, fought or been sent as a present that is still
+  /// waiting at `now`.
+  std::vector<HeldId> HeldIds(int64_t now);
 
   /// False when the transaction has been recorded before, for whichever player.
   bool RecordReceipt(std::string_view transactionId, PlayerKey player, std::string_view productId);
