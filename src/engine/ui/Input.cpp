@@ -321,8 +321,9 @@ void Input::Watch() const {
   const std::vector<Target> targets = AllTargets();
   for (size_t i = 0; i < targets.size(); ++i) {
     const Target& target = targets[i];
+    if (!target.isShown || !target.handler->IsInteractable()) continue;
     const Node* control = NearestHandler(target.node.get(), PointerEvent::Click);
-    if (!control || !target.isShown || !target.handler->IsInteractable()) continue;
+    if (!control) continue;
     if (!IsUncovered(std::span(targets).subspan(i + 1), target, control)) continue;
     PointerHandler::Sighting& sighting = target.handler->sighting;
     if (sighting.frame != frame - 1 || (target.middle - sighting.place).Length() > kDragThreshold) {
