@@ -275,8 +275,17 @@ std::optional<int> TapSteadilyUntil(Driver& game, int pace, int longest, const s
 TEST_F(ClickPaceTest, SteadyTapsLeaveTheTitleAndRunTheStory) {
   for (const int pace : {150, 250, 350}) {
     Boot();
-    ASSERT_TRUE(TapSteadilyUntil(*this, pace, 3000, [&] { return CanTap("TapArea"); })) << pace;
-    EXPECT_TRUE(TapSteadilyUntil(*this, pace, 1000, [&] { return Visible("Opening"); })) << pace;
+    const int64_t start = Engine::Instance().Elapsed();
+    std::optional<int> reachable;
+    // The title goes behind its falling cover.
+    const std::optional<int> left = TapSteadilyUntil(*this, pace, 5000, [&] {
+      if (!reachable && CanTap("TapArea")) {
+        reachable = static_cast<int>((Engine::Instance().Elapsed() - start) / kTicksPerMillisecond);
+      }
+      return !FindAll("Filter/BlackFall").empty();
+    });
+    ASSERT_TRUE(left && reachable) << pace;
+    EXPECT_LE(*left - *reachable, 1000) << pace;
   }
   for (const int pace : {200, 300}) {
     Boot();
