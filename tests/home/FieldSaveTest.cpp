@@ -316,7 +316,7 @@ TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndAreGivenUpIfRefuse
        [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Refusal("いそがしい")); }, kReward1 + kReward2},
       // As kept by an earlier run.
       {"a species that the server lacks", [](FieldSaveTest&) { Growth().uniAdd[999] += 2; }, kReward2},
-      {"money above what the harvests are worth", [](FieldSaveTest&) { Growth().addCoin += 1000; }, kReward2},
+      {"money above what the harvests are worth", [](FieldSaveTest&) { Growth().coinAdd[1] += 1000; }, kReward2},
       {"a species above the player's extract", [](FieldSaveTest&) { Growth().uniAdd[7] += 1; }, kReward2},
   };
   for (const Case& test : cases) {
