@@ -7,10 +7,14 @@
 #include "server/core/Refusal.h"
 #include "server/core/Status.h"
 #include "server/rules/QuestBoard.h"
+#include "server/storage/RequestKeys.h"
 #include "server/storage/Transaction.h"
 
 namespace urchin::server {
 namespace {
+
+/// The same for every resend of one request that changes holdings, and another for every other request.
+constexpr const char* kRequestKeyField = "request_key";
 
 void AddSharedKeys(Request& request, Json& reply) {
   if (request.shared.user) {
@@ -67,10 +71,18 @@ std::string Dispatcher::Run(const Command& command, const Arguments& args) {
   if (command.access == Access::Session && !request.ResumeSession()) {
     throw Refusal("どこの下民だ？\nタイトルから出直してまいれ。");
   }
+  // Every command that changes holdings needs a session, so the player is known by now.
+  std::optional<RequestKeys> keys;
+  if (command.holdings == Holdings::Changed && args.Has(kRequestKeyField)) {
+    if (!RequestKeys::IsWellFormed(args.Text(kRequestKeyField))) throw BadRequest();
+    keys.emplace(database, request.Player().Key(), request.now);
+    if (auto body = keys->Find(args.Text(kRequestKeyField))) return std::move(*body);
+  }
   Json reply = command.handler(request);
   AddSharedKeys(request, reply);
   SpellOutScalars(reply);
   std::string body = reply.dump();
+  if (keys) keys->Remember(args.Text(kRequestKeyField), body);
   transaction.Commit();
   return body;
 }

@@ -144,6 +144,10 @@ std::string SharedKeysOf(const Json& reply) {
          letterIfAny("B", "present_count reached_quest/begginer,daily,total");
 }
 
+bool IsWayIn(const std::string& command) {
+  return command == "top/title" || command == "top/top" || command == "top/register";
+}
+
 TEST_F(ProtocolTest, EveryCommandAnswersWithTheKeysItsScreenReads) {
   SignIn(Player().WithEverything());
   std::set<std::string> commands;
@@ -162,10 +166,37 @@ TEST_F(ProtocolTest, OnlyTheWayInWorksWithoutASession) {
     sessionId = forged;
     for (const Exchange& exchange : EveryCommand(userId)) {
       const std::string& command = exchange.command;
-      if (command == "top/title" || command == "top/top" || command == "top/register") continue;
+      if (IsWayIn(command)) continue;
       EXPECT_TRUE(Refuses(command, exchange.form));
     }
   }
+}
+
+std::string WithoutRequestKeys(const std::string& dump) {
+  std::string kept;
+  std::istringstream lines(dump);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("request_keys:")) kept += line + "\n";
+  }
+  return kept;
+}
+
+TEST_F(ProtocolTest, ARequestSentAgainWithItsKeyActsOnceAndIsAnsweredAlike) {
+  SignIn(Player().WithEverything());
+  int serial = 0;
+  std::set<std::string> acted;
+  for (Exchange& exchange : EveryCommand(userId)) {
+    if (IsWayIn(exchange.command)) continue;
+    exchange.form["request_key"] = RequestKey(++serial);
+    const std::string before = DumpDatabase();
+    const Json first = Ok(exchange.command, exchange.form);
+    const std::string after = DumpDatabase();
+    if (WithoutRequestKeys(after) != WithoutRequestKeys(before)) acted.insert(exchange.command);
+    EXPECT_EQ(Ok(exchange.command, exchange.form), first) << exchange.command;
+    EXPECT_EQ(DumpDatabase(), after) << exchange.command;
+  }
+  // Those whose first sending changed the player's rows; each of the others changes none either way.
+  EXPECT_EQ(acted.size(), 28u) << ::testing::PrintToString(acted);
 }
 
 TEST_F(ProtocolTest, EveryArgumentIsRequiredAndEveryNumberChecked) {

@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sqlite3.h>
 
@@ -50,6 +51,8 @@ std::vector<int> Column(const Json& list, const char* key) {
   for (const Json& record : list) values.push_back(Int(record.at(key)));
   return values;
 }
+
+std::string RequestKey(int serial) { return fmt::format("{:032x}", serial); }
 
 Form Gains(const std::string& unis, int coin, const std::string& materials) {
   return {{"add_unis", unis}, {"add_coin", std::to_string(coin)}, {"add_materials", materials}};

@@ -34,6 +34,9 @@ inline int Int(const Json& text) { return std::stoi(text.get<std::string>()); }
 /// The values under one key of each record in a list, as numbers.
 std::vector<int> Column(const Json& list, const char* key);
 
+/// A well-formed "request_key", another for each serial.
+std::string RequestKey(int serial);
+
 /// The arguments of a save.
 Form Gains(const std::string& unis, int coin = 0, const std::string& materials = "");
 

@@ -35,7 +35,11 @@ class PlayedServer {
     session = JsonValue::Parse(Post(host, "/mb/top/register", "name=bench"))["session_id"].Text();
   }
 
-  void Save() const { Post(host, "/mb/user/save", "add_coin=3&add_unis=1,2:2,1&add_materials=&session_id=" + session); }
+  /// With a request key when `serial` is above 0, as the game sends it.
+  void Save(int serial = 0) const {
+    const std::string key = serial > 0 ? fmt::format("&request_key={:032x}", serial) : "";
+    Post(host, "/mb/user/save", "add_coin=3&add_unis=1,2:2,1&add_materials=&session_id=" + session + key);
+  }
 
  private:
   static void AddPlayers(const std::filesystem::path& folder, int count) {
@@ -84,15 +88,18 @@ BENCH(Server) {
   server::Database database(DataFolder() / "bare", true);
   database.Run("CREATE TABLE counter AS SELECT 0 AS value");
 
-  Samples request, commit, one, many;
+  Samples request, commit, one, keyed, many;
   for (int round = 0; round < kRounds; ++round) {
     request.push_back(Time([&] { bare.Ask(); }));
     commit.push_back(Time([&] { database.Run("UPDATE counter SET value = value + 1"); }));
     one.push_back(Time([&] { alone.Save(); }));
+    keyed.push_back(Time([&] { alone.Save(round + 1); }));
     many.push_back(Time([&] { crowded.Save(); }));
   }
   Report("a save, in bare requests plus commits", Median(one) / (Median(request) + Median(commit)), 3,
          fmt::format("{:.2f} ms against {:.2f} + {:.2f} ms", Median(one), Median(request), Median(commit)));
+  Report("a save with a request key, in saves without one", Median(keyed) / Median(one), 1.2,
+         fmt::format("{:.2f} ms against {:.2f} ms", Median(keyed), Median(one)));
   Report("a save among 10,000 players, in saves of one alone", Median(many) / Median(one), 1.2,
          fmt::format("{:.2f} ms against {:.2f} ms", Median(many), Median(one)));
 }

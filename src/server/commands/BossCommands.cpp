@@ -144,9 +144,9 @@ std::vector<Command> BossCommands() {
       {"boss/get_all_bosses", GetAllBosses},
       {"boss/get_boss", GetSeriesBoss},
       {"boss/get_unlock_boss", GetUnlockingBoss},
-      {"boss/get_boss_and_deck", StartBattle},
-      {"boss/defeat", ReportBattle<BattleState::Won>, kAllSharedKeys},
-      {"boss/lost", ReportBattle<BattleState::Lost>, kAllSharedKeys},
+      {"boss/get_boss_and_deck", StartBattle, Holdings::Changed},
+      {"boss/defeat", ReportBattle<BattleState::Won>, Holdings::Changed, kAllSharedKeys},
+      {"boss/lost", ReportBattle<BattleState::Lost>, Holdings::Changed, kAllSharedKeys},
   };
 }
 

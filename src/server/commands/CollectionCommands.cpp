@@ -89,9 +89,9 @@ std::vector<Command> CollectionCommands() {
       {"user/get_summons", GetSummons},
       {"user/get_items", GetItems},
       {"uni/get_serieses", GetSerieses},
-      {"uni/level_up", LevelUp, kAllSharedKeys},
+      {"uni/level_up", LevelUp, Holdings::Changed, kAllSharedKeys},
       {"uni/get_necessary_materials", GetNecessaryMaterials},
-      {"uni/exec_evolution", Evolve, kAllSharedKeys},
+      {"uni/exec_evolution", Evolve, Holdings::Changed, kAllSharedKeys},
   };
 }
 

@@ -17,10 +17,15 @@ inline constexpr SharedKeys kBadgesOnly{.badges = true};
 
 enum class Access { Session, Anyone };
 
+/// Whether a command changes what the player owns. One that does acts once per "request_key": a resend of a key that
+/// it has acted on gets the reply of that time. One that does not ignores the key.
+enum class Holdings { Untouched, Changed };
+
 /// One command of docs/protocol.md. Its handler returns the reply's own keys, or throws a Refusal.
 struct Command {
   std::string_view name;
   Json (*handler)(Request&);
+  Holdings holdings = Holdings::Untouched;
   SharedKeys shared = kNoSharedKeys;
   Access access = Access::Session;
 };

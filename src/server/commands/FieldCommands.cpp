@@ -132,14 +132,14 @@ Json UpgradeExtract(Request& request) {
 
 std::vector<Command> FieldCommands() {
   return {
-      {"user/save", Save, kAllSharedKeys},
-      {"user/add_gods", AddGods, kAllSharedKeys},
-      {"user/add_gods2", AddGodsOfEntrustedGod, kAllSharedKeys},
-      {"user/add_coin", AddCoin, kAllButUser},
+      {"user/save", Save, Holdings::Changed, kAllSharedKeys},
+      {"user/add_gods", AddGods, Holdings::Changed, kAllSharedKeys},
+      {"user/add_gods2", AddGodsOfEntrustedGod, Holdings::Changed, kAllSharedKeys},
+      {"user/add_coin", AddCoin, Holdings::Changed, kAllButUser},
       // Sent in mid-harvest, when our balance is behind the one on the player's screen.
-      {"user/remove_ticket", RemoveTicket, kBadgesOnly},
+      {"user/remove_ticket", RemoveTicket, Holdings::Changed, kBadgesOnly},
       {"extract/gets", GetExtracts},
-      {"user/upgrade_extract", UpgradeExtract, kAllButUser},
+      {"user/upgrade_extract", UpgradeExtract, Holdings::Changed, kAllButUser},
   };
 }
 

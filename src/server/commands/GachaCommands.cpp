@@ -78,10 +78,10 @@ Json DrawAura(Request& request) {
 std::vector<Command> GachaCommands() {
   return {
       {"gacha/top", GetLineUp},
-      {"gacha/exec", DrawOne, kAllButUser},
-      {"gacha/exec10", DrawTen, kAllButUser},
+      {"gacha/exec", DrawOne, Holdings::Changed, kAllButUser},
+      {"gacha/exec10", DrawTen, Holdings::Changed, kAllButUser},
       // Unlike the gacha page, the screen that sends this one does not lower its count of cans by itself.
-      {"gacha/exec_aura", DrawAura, kAllSharedKeys},
+      {"gacha/exec_aura", DrawAura, Holdings::Changed, kAllSharedKeys},
   };
 }
 

@@ -53,9 +53,9 @@ Json CallGod(Request& request) {
 std::vector<Command> GodCommands() {
   return {
       {"god/top", GetTerms},
-      {"god/call", Hire, kAllButUser},
+      {"god/call", Hire, Holdings::Changed, kAllButUser},
       {"user/get_gods", GetGods},
-      {"user/remove_gods", CallGod, kAllSharedKeys},
+      {"user/remove_gods", CallGod, Holdings::Changed, kAllSharedKeys},
   };
 }
 

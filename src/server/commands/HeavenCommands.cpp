@@ -77,9 +77,9 @@ Json GetNews(Request& request) { return {{"news", NewsList(request.content)}}; }
 
 std::vector<Command> HeavenCommands() {
   return {
-      {"top/heaven", GetHeaven, kAllSharedKeys},
-      {"user/show_ad", CountMovie, kAllSharedKeys},
-      {"user/add_share", RewardShare, kAllSharedKeys},
+      {"top/heaven", GetHeaven, Holdings::Untouched, kAllSharedKeys},
+      {"user/show_ad", CountMovie, Holdings::Changed, kAllSharedKeys},
+      {"user/add_share", RewardShare, Holdings::Changed, kAllSharedKeys},
       {"top/help", GetHelp},
       {"top/news", GetNews},
   };

@@ -77,7 +77,7 @@ Json SaveDecks(Request& request) {
 std::vector<Command> PartyCommands() {
   return {
       {"user/get_decks", GetDecks},
-      {"user/save_decks", SaveDecks, kAllSharedKeys},
+      {"user/save_decks", SaveDecks, Holdings::Changed, kAllSharedKeys},
   };
 }
 

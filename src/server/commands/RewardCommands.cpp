@@ -102,17 +102,17 @@ Json TestQuests(Request&) { return Json::object(); }
 
 std::vector<Command> RewardCommands() {
   return {
-      {"user/add_login_bonus", TakeRoulettePrize, kAllSharedKeys},
-      {"present/gets", GetPresents, kBadgesOnly},
-      {"present/add", TakePresent, kAllSharedKeys},
-      {"present/adds", TakeAllPresents, kAllSharedKeys},
-      {"quest/get_begginer", GetQuests<QuestKind::Beginner>, kBadgesOnly},
-      {"quest/get_daily", GetQuests<QuestKind::Daily>, kBadgesOnly},
-      {"quest/get_total", GetQuests<QuestKind::Total>, kBadgesOnly},
-      {"quest/add_begginer", TakeQuestReward<QuestKind::Beginner>, kAllSharedKeys},
-      {"quest/add_daily", TakeQuestReward<QuestKind::Daily>, kAllSharedKeys},
-      {"quest/add_total", TakeQuestReward<QuestKind::Total>, kAllSharedKeys},
-      {"quest/test", TestQuests, kAllSharedKeys},
+      {"user/add_login_bonus", TakeRoulettePrize, Holdings::Changed, kAllSharedKeys},
+      {"present/gets", GetPresents, Holdings::Untouched, kBadgesOnly},
+      {"present/add", TakePresent, Holdings::Changed, kAllSharedKeys},
+      {"present/adds", TakeAllPresents, Holdings::Changed, kAllSharedKeys},
+      {"quest/get_begginer", GetQuests<QuestKind::Beginner>, Holdings::Untouched, kBadgesOnly},
+      {"quest/get_daily", GetQuests<QuestKind::Daily>, Holdings::Untouched, kBadgesOnly},
+      {"quest/get_total", GetQuests<QuestKind::Total>, Holdings::Untouched, kBadgesOnly},
+      {"quest/add_begginer", TakeQuestReward<QuestKind::Beginner>, Holdings::Changed, kAllSharedKeys},
+      {"quest/add_daily", TakeQuestReward<QuestKind::Daily>, Holdings::Changed, kAllSharedKeys},
+      {"quest/add_total", TakeQuestReward<QuestKind::Total>, Holdings::Changed, kAllSharedKeys},
+      {"quest/test", TestQuests, Holdings::Untouched, kAllSharedKeys},
   };
 }
 

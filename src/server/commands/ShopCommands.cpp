@@ -108,11 +108,11 @@ std::vector<Command> ShopCommands() {
   return {
       {"product/get_gods", GetGodOnSale},
       {"product/items", GetProducts},
-      {"product/buy_item", BuyProduct, kBadgesOnly},
+      {"product/buy_item", BuyProduct, Holdings::Changed, kBadgesOnly},
       {"trade/gets", GetTrades},
-      {"trade/exec", Trade, kAllSharedKeys},
+      {"trade/exec", Trade, Holdings::Changed, kAllSharedKeys},
       {"purchase/products", GetPacks},
-      {"purchase/payment", CreditReceipt, kAllSharedKeys},
+      {"purchase/payment", CreditReceipt, Holdings::Changed, kAllSharedKeys},
   };
 }
 

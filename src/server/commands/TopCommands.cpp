@@ -194,9 +194,9 @@ Json Home(Request& request) {
 
 std::vector<Command> TopCommands() {
   return {
-      {"top/title", Title, kNoSharedKeys, Access::Anyone},
-      {"top/register", Register, kAllSharedKeys, Access::Anyone},
-      {"top/top", Home, kAllSharedKeys, Access::Anyone},
+      {"top/title", Title, Holdings::Untouched, kNoSharedKeys, Access::Anyone},
+      {"top/register", Register, Holdings::Untouched, kAllSharedKeys, Access::Anyone},
+      {"top/top", Home, Holdings::Untouched, kAllSharedKeys, Access::Anyone},
   };
 }
 

@@ -8,7 +8,7 @@ namespace urchin::server {
 namespace {
 
 constexpr const char* kFileName = "server.db";
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
 
 // Every table is keyed or indexed by player, so a command costs the same however many players there are.
@@ -45,6 +45,17 @@ constexpr Sql kSchema = R"(
   COMMIT;
 )";
 
+// Added in version 2. A folder of version 1 gets it when the server first opens it, with everything else left as it
+// was.
+constexpr Sql kRequestKeys = R"(
+  BEGIN IMMEDIATE;
+  CREATE TABLE request_keys (player INTEGER, serial INTEGER, request_key TEXT NOT NULL, body TEXT NOT NULL,
+    acted_at INTEGER NOT NULL, PRIMARY KEY (player, serial)) WITHOUT ROWID;
+  CREATE UNIQUE INDEX request_keys_by_key ON request_keys (player, request_key);
+  PRAGMA user_version = 2;
+  COMMIT;
+)";
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* handle) const { sqlite3_close(handle); }
@@ -66,6 +77,7 @@ Database::Database(const std::filesystem::path& dataDir, bool durable) {
   const int64_t version = Number("PRAGMA user_version");
   if (version > kSchemaVersion) throw std::runtime_error(file.string() + " was written by a newer server");
   if (version == 0) RunScript(kSchema);
+  if (version < 2) RunScript(kRequestKeys);
 }
 
 int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(connection.get()); }
