@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/Dump.h"
 #include "framework/ui/Alert.h"
@@ -97,6 +99,29 @@ TEST_F(RequestRoadTest, YesResendsTheDialogsOwnRequestWhateverWasSentMeanwhile) 
   EXPECT_THAT(outcomes, ElementsAre("c/d done", "a/b done"));
   const ScriptedPeer::Fields form{{"n", "1"}, {"session_id", Shell().Session_id}};
   EXPECT_THAT(Peer().Sent("a/b"), ElementsAre(form, form));
+}
+
+TEST_F(RequestRoadTest, EveryRequestHasAKeyOfItsOwnThatItsResendsKeep) {
+  for (const Answer& failure : {Answer::Held(), Answer::Status(500), Answer::GarbageAfterServer()}) {
+    Peer().Next("a/b", failure);
+    Send("a/b", kGood);
+    WaitUntil([this] { return Shows("再接続"); });
+    Peer().Release();
+    TapText("はい");
+    Settle();
+  }
+  Send("c/d", kGood);
+  Settle();
+  const auto sent = Peer().Sent("a/b");
+  ASSERT_EQ(sent.size(), 6U);
+  std::set<std::string> keys;
+  for (size_t request = 0; request < sent.size(); request += 2) {
+    EXPECT_THAT(sent[request].at("request_key"), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(sent[request].at("request_key"), sent[request + 1].at("request_key"));
+    keys.insert(sent[request].at("request_key"));
+  }
+  keys.insert(Peer().Sent("c/d").at(0).at("request_key"));
+  EXPECT_EQ(keys.size(), 4U);
 }
 
 TEST_F(RequestRoadTest, AnErrorOverADialogLeavesThatDialogItsCallback) {

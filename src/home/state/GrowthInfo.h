@@ -42,6 +42,8 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   // save, which is written before they go, and leave it only with the server's answer; whatever else ends their
   // request, they go again with the same key with the next flush, as do the kept gains of an earlier run.
   void SendUserInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
+  /// Sends the kept gains that no request carries, as at the start, so that the counts that follow include them.
+  void SendKept();
   /// Also asks whether a god was won. It waits for a free road.
   void ExecuteGetGods(Delegate<const JsonValue&> onComplete, bool otohime, Action onAbort = {});
   void ResetUniAdd();

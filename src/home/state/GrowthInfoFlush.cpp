@@ -199,6 +199,8 @@ void GrowthInfo::SendUserInfo(ReplyAction onComplete, Action onAbort) {
   SendGains("user/save", {}, std::move(onComplete), std::move(onAbort));
 }
 
+void GrowthInfo::SendKept() { SendWaiting(nullptr); }
+
 void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onAbort) {
   SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), otohime, onAbort = std::move(onAbort)] {
     SendGains("user/add_gods", otohime ? Form{{"otohime", 1}} : Form(), onComplete, onAbort);
