@@ -97,7 +97,8 @@ TEST_F(RequestRoadTest, YesResendsTheDialogsOwnRequestWhateverWasSentMeanwhile) 
   Settle();
   TapText("はい");
   EXPECT_THAT(outcomes, ElementsAre("c/d done", "a/b done"));
-  const ScriptedPeer::Fields form{{"n", "1"}, {"session_id", Shell().Session_id}};
+  const ScriptedPeer::Fields form{
+      {"n", "1"}, {"request_key", Peer().Sent("a/b").at(0).at("request_key")}, {"session_id", Shell().Session_id}};
   EXPECT_THAT(Peer().Sent("a/b"), ElementsAre(form, form));
 }
 
