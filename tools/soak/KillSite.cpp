@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
@@ -50,10 +52,43 @@ std::vector<LoggedRequest> RequestsIn(std::string_view log, std::string_view com
 
 int64_t HarvestsOnServer(const SqliteFile& server) { return server.Number("SELECT sum(count) FROM unis") - kSpecies; }
 
-/// The harvests that the game keeps for the server, which an older file has no table for yet.
-int64_t KeptHarvests(const SqliteFile& local) {
-  if (local.Number("SELECT count(*) FROM sqlite_schema WHERE name = 'PendingGain'") == 0) return 0;
-  return local.Number("SELECT coalesce(sum(count), 0) FROM PendingGain WHERE kind = 1");
+/// The harvests that the game keeps for the server, pending or in its outbox; an older file has no tables for them.
+int64_t Kept(const SqliteFile& local, int kind) {
+  int64_t kept = 0;
+  for (const std::string_view table : {"PendingGain", "Outbox"}) {
+    if (local.Number(fmt::format("SELECT count(*) FROM sqlite_schema WHERE name = '{}'", table)) == 0) continue;
+    kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM {} WHERE kind = {}", table, kind));
+  }
+  return kept;
+}
+
+int64_t KeptHarvests(const SqliteFile& local) { return Kept(local, 1); }
+
+int64_t ServerCoin(const SqliteFile& server) {
+  return server.Number("SELECT coalesce(sum(count), 0) FROM holdings WHERE type = 'coin'");
+}
+
+/// What each seeded species pays for a harvest, as the content says.
+std::map<int, int64_t> Rewards() {
+  std::map<int, int64_t> rewards;
+  for (const JsonValue& species : JsonValue::Parse(ReadFile(InstallFolder() / "content/tables/species.json").value())) {
+    if (species["id"].Int() <= kSpecies) rewards[species["id"].Int()] = species["reward"].Long();
+  }
+  return rewards;
+}
+
+/// The worth of the seeded ripe sea urchins that have left the field: exactly what the server's money must be once
+/// the game has settled.
+int64_t HarvestedWorth(const SqliteFile& local) {
+  int64_t worth = 0;
+  for (const auto& [id, reward] : Rewards()) {
+    int64_t seeded = 0;
+    for (int slot = 0; slot < kFieldSlots; ++slot) seeded += 1 + slot % kSpecies == id ? 1 : 0;
+    const int64_t left = local.Number(fmt::format(
+        "SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0 AND id = {} AND num <> {}", id, kNoSlot));
+    worth += reward * (seeded - left);
+  }
+  return worth;
 }
 
 void CheckRegistration(const SqliteFile& server, std::string_view log, std::set<std::string>& cutShort) {
@@ -75,7 +110,10 @@ void CheckFlushes(const SqliteFile& server, std::string_view log, std::set<std::
   };
   Gains sent;
   Gains answered;
+  // A resend of a key is the same request, which the server acts on once.
+  std::set<std::string_view> keys;
   for (const LoggedRequest& flush : RequestsIn(log, "user/save")) {
+    if (!keys.insert(flush.Value("request_key")).second) continue;
     sent.coin += ParseNumber<int>(flush.Value("add_coin")).value_or(0);
     for (const std::string_view pair : Split(flush.Value("add_unis"), ":")) {
       sent.harvests += ParseNumber<int>(pair.substr(pair.find(',') + 1)).value_or(0);
@@ -111,6 +149,15 @@ void CheckHarvests(const SqliteFile& local, const SqliteFile& server) {
   const int64_t ripe = local.Number("SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0");
   Require(ripe + KeptHarvests(local) + HarvestsOnServer(server) <= kFieldSlots,
           "a harvest is in two places at once: on the field, kept for the server, or counted by it");
+}
+
+/// Nothing harvested is paid twice, and nothing is lost: what the server has not paid for, the game keeps.
+void CheckMoney(const SqliteFile& local, const SqliteFile& server) {
+  const int64_t worth = HarvestedWorth(local);
+  const int64_t paid = ServerCoin(server);
+  Require(
+      paid <= worth && worth <= paid + Kept(local, 0),
+      fmt::format("the server holds {} coin and the game keeps {} for harvests worth {}", paid, Kept(local, 0), worth));
 }
 
 void CheckField(const SqliteFile& local, int64_t savedAt) {
@@ -201,6 +248,7 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
     CheckMasterData(local, log);
     CheckField(local, savedAt);
     CheckHarvests(local, server);
+    CheckMoney(local, server);
     harvestsOwed = HarvestsOnServer(server) + KeptHarvests(local);
     std::tie(purchases.taken, purchases.open) = CheckPurchases(server, copy, cutShort);
   } else if (!server.IsEmpty()) {
@@ -221,6 +269,9 @@ void KillSite::RequireSettled() const {
   Require(KeptHarvests(SqliteFile(DataFolder() / "marobel.db")) == 0, "the game still keeps harvests for the server");
   Require(HarvestsOnServer(server) == harvestsOwed,
           fmt::format("the server counts {} harvests for {}", HarvestsOnServer(server), harvestsOwed));
+  const int64_t worth = HarvestedWorth(SqliteFile(DataFolder() / "marobel.db"));
+  Require(ServerCoin(server) == worth,
+          fmt::format("the server holds {} coin for harvests worth {}", ServerCoin(server), worth));
   std::set<std::string> ignored;
   const auto [taken, open] = CheckPurchases(server, DataFolder(), ignored);
   Require(open == 0, "the store still holds a purchase");
