@@ -53,16 +53,36 @@ std::vector<LoggedRequest> RequestsIn(std::string_view log, std::string_view com
 int64_t HarvestsOnServer(const SqliteFile& server) { return server.Number("SELECT sum(count) FROM unis") - kSpecies; }
 
 /// The harvests that the game keeps for the server, pending or in its outbox; an older file has no tables for them.
-int64_t Kept(const SqliteFile& local, int kind) {
+bool HasTable(const SqliteFile& file, std::string_view table) {
+  return file.Number(fmt::format("SELECT count(*) FROM sqlite_schema WHERE name = '{}'", table)) == 1;
+}
+
+/// What the game keeps for the server and the server has not acted on, of one kind of gain (0 money, 1 harvests):
+/// the pending gains, and the outbox's under a key that the server does not remember. An older file has neither.
+int64_t Unpaid(const SqliteFile& local, const SqliteFile& server, int kind) {
   int64_t kept = 0;
-  for (const std::string_view table : {"PendingGain", "Outbox"}) {
-    if (local.Number(fmt::format("SELECT count(*) FROM sqlite_schema WHERE name = '{}'", table)) == 0) continue;
-    kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM {} WHERE kind = {}", table, kind));
+  if (HasTable(local, "PendingGain")) {
+    kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM PendingGain WHERE kind = {}", kind));
+  }
+  if (!HasTable(local, "Outbox")) return kept;
+  const std::string keys = local.Text("SELECT group_concat(DISTINCT request_key) FROM Outbox");
+  for (const std::string_view key : Split(keys, ",")) {
+    if (key.empty() || server.Number(fmt::format("SELECT count(*) FROM request_keys WHERE request_key = '{}'", key)))
+      continue;
+    kept += local.Number(
+        fmt::format("SELECT coalesce(sum(count), 0) FROM Outbox WHERE request_key = '{}' AND kind = {}", key, kind));
   }
   return kept;
 }
 
-int64_t KeptHarvests(const SqliteFile& local) { return Kept(local, 1); }
+int64_t KeptHarvests(const SqliteFile& local) {
+  int64_t kept = 0;
+  for (const std::string_view table : {"PendingGain", "Outbox"}) {
+    if (HasTable(local, table))
+      kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM {} WHERE kind = 1", table));
+  }
+  return kept;
+}
 
 int64_t ServerCoin(const SqliteFile& server) {
   return server.Number("SELECT coalesce(sum(count), 0) FROM holdings WHERE type = 'coin'");
@@ -147,17 +167,18 @@ void CheckMasterData(const SqliteFile& local, std::string_view log) {
 /// Each of the seeded ripe sea urchins is at most in one place: on the field, kept for the server, or counted by it.
 void CheckHarvests(const SqliteFile& local, const SqliteFile& server) {
   const int64_t ripe = local.Number("SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0");
-  Require(ripe + KeptHarvests(local) + HarvestsOnServer(server) <= kFieldSlots,
+  Require(ripe + Unpaid(local, server, 1) + HarvestsOnServer(server) <= kFieldSlots,
           "a harvest is in two places at once: on the field, kept for the server, or counted by it");
 }
 
-/// Nothing harvested is paid twice, and nothing is lost: what the server has not paid for, the game keeps.
+/// Every harvest is paid for once, or kept by the game for the server: its money neither doubles nor goes.
 void CheckMoney(const SqliteFile& local, const SqliteFile& server) {
   const int64_t worth = HarvestedWorth(local);
   const int64_t paid = ServerCoin(server);
-  Require(
-      paid <= worth && worth <= paid + Kept(local, 0),
-      fmt::format("the server holds {} coin and the game keeps {} for harvests worth {}", paid, Kept(local, 0), worth));
+  const int64_t unpaid = Unpaid(local, server, 0);
+  Require(paid + unpaid == worth, fmt::format("the server holds {} coin and the game keeps {} unpaid for harvests "
+                                              "worth {}",
+                                              paid, unpaid, worth));
 }
 
 void CheckField(const SqliteFile& local, int64_t savedAt) {
@@ -249,7 +270,7 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
     CheckField(local, savedAt);
     CheckHarvests(local, server);
     CheckMoney(local, server);
-    harvestsOwed = HarvestsOnServer(server) + KeptHarvests(local);
+    harvestsOwed = HarvestsOnServer(server) + Unpaid(local, server, 1);
     std::tie(purchases.taken, purchases.open) = CheckPurchases(server, copy, cutShort);
   } else if (!server.IsEmpty()) {
     CheckRegistration(server, log, cutShort);
