@@ -181,15 +181,15 @@ void SendWaiting(const Kept& fresh) {
 }
 
 void SendGains(std::string command, Form args, ReplyAction listener, Action onAbort) {
-  GrowthInfo& growth = GrowthInfo::Instance();
   const Kept gains = TakePending(std::move(command), std::move(args));
   const bool hadListener = static_cast<bool>(listener);
   gains->isSending = true;
-  growth.AfterSave(Carry(gains, std::move(listener), onAbort), [gains, hadListener, onAbort] {
+  Action orElse = [gains, hadListener, onAbort] {
     gains->isSending = false;
     if (hadListener) SocialInfo::Instance().StopLoading();
     Engine::Instance().Post(onAbort);
-  });
+  };
+  GrowthInfo::Instance().AfterSave(Carry(gains, std::move(listener), std::move(onAbort)), std::move(orElse));
   SendWaiting(gains);
 }
 
