@@ -96,7 +96,7 @@ TEST_F(FieldSaveTest, WhatIsHarvestedDuringAFlushIsShownAndSentByTheNext) {
   bool isComplete = false;
   Growth().SendUserInfo([&](const JsonValue&) { isComplete = true; });
   Touch(kRight);
-  Growth().SendUserInfo();  // Dropped.
+  Growth().SendUserInfo();  // Waits for the road.
   Settle();
   Peer().Release();
   Settle();

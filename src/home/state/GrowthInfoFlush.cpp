@@ -189,8 +189,12 @@ void SendGains(std::string command, Form args, ReplyAction listener, Action onAb
     if (hadListener) SocialInfo::Instance().StopLoading();
     Engine::Instance().Post(onAbort);
   };
-  GrowthInfo::Instance().AfterSave(Carry(gains, std::move(listener), std::move(onAbort)), std::move(orElse));
+  // Older ones first, so that the money of the last reply is the server's of now: the answer to a resent key is the
+  // one that the server gave when it acted.
   SendWaiting(gains);
+  GrowthInfo::Instance().AfterSave(
+      [carry = Carry(gains, std::move(listener), std::move(onAbort))] { SocialInfo::Instance().WhenRoadIsFree(carry); },
+      std::move(orElse));
 }
 
 }  // namespace
