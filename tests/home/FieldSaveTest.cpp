@@ -440,6 +440,22 @@ TEST_F(FieldSaveTest, AFlushThatTimedOutIsPaidOnceWhateverThePlayerAnswersAndWhe
   }
 }
 
+TEST_F(FieldSaveTest, MoneyShownAfterAKeyIsResentIsTheServersOfNow) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Peer().Next("user/save", Answer::HeldAfterServer());
+  Growth().SendUserInfo();
+  WaitUntil([this] { return Shows("接続がタイムアウトしたぞ！"); });
+  TapText("いいえ");
+  Touch(kRight);
+  // The server answers the resent key as it did when it acted, with the money of then.
+  Growth().SendUserInfo();
+  Settle();
+  EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+  EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
+  Quit();
+}
+
 TEST_F(FieldSaveTest, AKillBetweenAFlushAndItsReplyLeavesItPaidOnceAtTheNextStart) {
   for (const bool reachesServer : {false, true}) {
     SCOPED_TRACE(reachesServer ? "reached" : "lost");
