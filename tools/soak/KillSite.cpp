@@ -52,7 +52,6 @@ std::vector<LoggedRequest> RequestsIn(std::string_view log, std::string_view com
 
 int64_t HarvestsOnServer(const SqliteFile& server) { return server.Number("SELECT sum(count) FROM unis") - kSpecies; }
 
-/// The harvests that the game keeps for the server, pending or in its outbox; an older file has no tables for them.
 bool HasTable(const SqliteFile& file, std::string_view table) {
   return file.Number(fmt::format("SELECT count(*) FROM sqlite_schema WHERE name = '{}'", table)) == 1;
 }
@@ -75,6 +74,7 @@ int64_t Unpaid(const SqliteFile& local, const SqliteFile& server, int kind) {
   return kept;
 }
 
+/// The harvests that the game keeps for the server, pending or in its outbox; an older file has no tables for them.
 int64_t KeptHarvests(const SqliteFile& local) {
   int64_t kept = 0;
   for (const std::string_view table : {"PendingGain", "Outbox"}) {
