@@ -479,6 +479,27 @@ TEST_F(FieldSaveTest, AKillBetweenAFlushAndItsReplyLeavesItPaidOnceAtTheNextStar
   }
 }
 
+TEST_F(FieldSaveTest, GainsThatAskedForAGodGoAgainAsTheSameRequestAfterAKill) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Touch(kRight);
+  Peer().Next("user/add_gods", Answer::HeldAfterServer());
+  Growth().ExecuteGetGods({}, /*otohime=*/true);
+  WaitUntil([this] { return Peer().HeldCount() == 1; });
+  ASSERT_EQ(ServerCoin(), kReward1 + kReward2);
+  StopEngine();
+
+  ComeBack();
+  const auto sent = Peer().Sent("user/add_gods");
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent[1].at("request_key"), sent[0].at("request_key"));
+  EXPECT_EQ(sent[1].at("otohime"), "1");
+  EXPECT_EQ(sent[1].at("add_coin"), std::to_string(kReward1 + kReward2));
+  EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+  EXPECT_EQ(SavedGains(), "");
+  Quit();
+}
+
 TEST_F(FieldSaveTest, GainsThatAnOlderGameKeptWithoutKeysAreShownAndSentOnceWithAKey) {
   StartWith({});
   // As the game wrote them before it kept gains by key: money without its species, and no outbox.
