@@ -42,6 +42,7 @@ class PartyEditorTest : public GameTest {
     Tap("UniDeck/Return");
     Fields form = Peer().Sent("user/save_decks").at(saves++);
     form.erase("session_id");
+    form.erase("request_key");
     return form;
   }
   bool IsShown(std::string_view path) { return Visible(std::string("Main/UniDeckList/").append(path)); }

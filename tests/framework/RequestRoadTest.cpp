@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "framework/scenes/PageManager.h"
 #include "framework/shell/Dump.h"
 #include "framework/ui/Alert.h"
@@ -95,8 +97,32 @@ TEST_F(RequestRoadTest, YesResendsTheDialogsOwnRequestWhateverWasSentMeanwhile) 
   Settle();
   TapText("はい");
   EXPECT_THAT(outcomes, ElementsAre("c/d done", "a/b done"));
-  const ScriptedPeer::Fields form{{"n", "1"}, {"session_id", Shell().Session_id}};
+  const ScriptedPeer::Fields form{
+      {"n", "1"}, {"request_key", Peer().Sent("a/b").at(0).at("request_key")}, {"session_id", Shell().Session_id}};
   EXPECT_THAT(Peer().Sent("a/b"), ElementsAre(form, form));
+}
+
+TEST_F(RequestRoadTest, EveryRequestHasAKeyOfItsOwnThatItsResendsKeep) {
+  for (const Answer& failure : {Answer::Held(), Answer::Status(500), Answer::GarbageAfterServer()}) {
+    Peer().Next("a/b", failure);
+    Send("a/b", kGood);
+    WaitUntil([this] { return Shows("再接続"); });
+    Peer().Release();
+    TapText("はい");
+    Settle();
+  }
+  Send("c/d", kGood);
+  Settle();
+  const auto sent = Peer().Sent("a/b");
+  ASSERT_EQ(sent.size(), 6U);
+  std::set<std::string> keys;
+  for (size_t request = 0; request < sent.size(); request += 2) {
+    EXPECT_THAT(sent[request].at("request_key"), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(sent[request].at("request_key"), sent[request + 1].at("request_key"));
+    keys.insert(sent[request].at("request_key"));
+  }
+  keys.insert(Peer().Sent("c/d").at(0).at("request_key"));
+  EXPECT_EQ(keys.size(), 4U);
 }
 
 TEST_F(RequestRoadTest, AnErrorOverADialogLeavesThatDialogItsCallback) {
@@ -112,7 +138,7 @@ TEST_F(RequestRoadTest, SharedKeysAreTakenIfTheyAreIntegersAndSomeoneListens) {
   const Answer answer = Answer::Json(R"({"x":"","session_id":"new","user":{"coin":"120","money":"lots"},
     "present_count":3,"mamushi":[],"reached_quest":{"begginer":"0","daily":"1","total":"0"}})");
   Shell().Money = 7;
-  GrowthInfo::Instance().addCoin = 5;
+  GrowthInfo::Instance().coinAdd[1] = 5;
   Send("a/b", answer);
   Settle();
   EXPECT_EQ(Shell().Session_id, "new");

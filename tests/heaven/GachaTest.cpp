@@ -64,6 +64,19 @@ TEST_F(GachaTest, RunShortBuyAPackComeBackAndDraw) {
   EXPECT_EQ(CansOnServer(), "4");
 }
 
+TEST_F(GachaTest, ADrawThatTimedOutAfterTheServerMadeItIsChargedOnceWhenResent) {
+  StartInShop(Player().WithMoney(10), "GachaButton");
+  Peer().Next("gacha/exec", Answer::HeldAfterServer());
+  Tap("GachaButton");
+  WaitUntil([&] { return Shows("接続がタイムアウトしたぞ！"); });
+  ASSERT_EQ(CansOnServer(), "5");
+  TapText("はい");
+  WaitUntil([&] { return CanTap("GachaResult/Return"); });
+  Tap("GachaResult/Return");
+  EXPECT_EQ(CansShown(), "5");
+  EXPECT_EQ(CansOnServer(), "5");
+}
+
 TEST_F(GachaTest, OnlyASingleDrawAnnouncesItsNote) {
   StartInShop(Player().WithMoney(50), "GachaButton");
   Peer().Next("gacha/exec", Answer::Edited([](const JsonValue& reply) { reply.Set("type", "2"); }));

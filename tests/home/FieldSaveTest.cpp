@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <optional>
+#include <set>
+
 #include "FieldTest.h"
 #include "framework/scenes/PageManager.h"
 #include "support/LockedFile.h"
@@ -17,10 +20,26 @@ class FieldSaveTest : public FieldTest {
     const auto sent = Peer().Sent("user/save").at(flush);
     return sent.at("add_coin") + " " + sent.at("add_unis") + " " + sent.at("add_materials");
   }
-  /// The gains in the save file, such as "0,0,10 1,1,1" (kind, id, count).
+  /// The gains of the flushes so far that carried any, in their order.
+  std::vector<std::string> GainsSent() {
+    std::vector<std::string> sent;
+    for (size_t flush = 0; flush < Peer().Sent("user/save").size(); ++flush) {
+      if (Gains(flush) != "0  ") sent.push_back(Gains(flush));
+    }
+    return sent;
+  }
+  std::set<std::string> KeysOfGainsSent() {
+    std::set<std::string> keys;
+    for (size_t flush = 0; flush < Peer().Sent("user/save").size(); ++flush) {
+      if (Gains(flush) != "0  ") keys.insert(Peer().Sent("user/save")[flush].at("request_key"));
+    }
+    return keys;
+  }
+  /// The gains in the save file, pending or kept for the server, such as "0,1,10 1,1,1" (kind, id, count).
   static std::string SavedGains() {
     std::string text;
-    for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain ORDER BY kind, id")) {
+    for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain UNION ALL "
+                                             "SELECT kind, id, count FROM Outbox ORDER BY kind, id")) {
       text +=
           fmt::format("{}{},{},{}", text.empty() ? "" : " ", row["kind"].Int(), row["id"].Int(), row["count"].Int());
     }
@@ -69,15 +88,14 @@ TEST_F(FieldSaveTest, WhatIsHarvestedDuringAFlushIsShownAndSentByTheNext) {
   bool isComplete = false;
   Growth().SendUserInfo([&](const JsonValue&) { isComplete = true; });
   Touch(kRight);
-  Growth().SendUserInfo();  // Dropped.
+  Growth().SendUserInfo();  // Waits for the road.
   Settle();
   Peer().Release();
   Settle();
   EXPECT_TRUE(isComplete);
   EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
   Quit();
-  EXPECT_EQ(Gains(0), "10 1,1 ");
-  EXPECT_EQ(Gains(1), "12 2,1 ");
+  EXPECT_THAT(GainsSent(), testing::ElementsAre("10 1,1 ", "12 2,1 "));
 }
 
 TEST_F(FieldSaveTest, MoneyWhoseFlushAwaitsAResendIsStillShown) {
@@ -125,7 +143,8 @@ TEST_F(FieldSaveTest, GainsOutliveAReturnToTheTitleButAFestivalDoesNot) {
   EXPECT_EQ(Growth().uniOwn[1], 2);
   EXPECT_EQ(Growth().materialOwn[1], 2);
   Quit();
-  EXPECT_EQ(Gains(1), "10 1,1 1,1");
+  EXPECT_THAT(GainsSent(), testing::ElementsAre("10 1,1 1,1", "10 1,1 1,1"));
+  EXPECT_EQ(Peer().Sent("user/save")[0].at("request_key"), Peer().Sent("user/save")[1].at("request_key"));
 }
 
 TEST_F(FieldSaveTest, AnOfferToResendThatTheWayToTheTitleSweepsAwayKeepsItsGains) {
@@ -142,8 +161,9 @@ TEST_F(FieldSaveTest, AnOfferToResendThatTheWayToTheTitleSweepsAwayKeepsItsGains
   EXPECT_FALSE(Shows("再接続しますか？"));
   EXPECT_TRUE(Growth().HasGains());
   EnterHome();
+  EXPECT_EQ(ServerCoin(), kReward1);
+  EXPECT_THAT(GainsSent(), testing::ElementsAre("10 1,1 ", "10 1,1 "));
   Quit();
-  EXPECT_EQ(Gains(Peer().Sent("user/save").size() - 1), "10 1,1 ");
 }
 
 TEST_F(FieldSaveTest, LeavingForTheTitleSavesTheFieldAndClosingThereStillFlushes) {
@@ -205,43 +225,35 @@ TEST_F(FieldSaveTest, ASaveThatCannotBeWrittenStopsPlayAndNothingIsPaidTwice) {
 }
 
 TEST_F(FieldSaveTest, GainsThatTheClosingFlushCouldNotDeliverAreShownAndSentOnceByTheNextVisit) {
-  struct Case {
-    const char* name;
-    std::function<void(FieldSaveTest&)> blockFlush;
-    int kept;
-  };
-  const Case cases[] = {
-      {"cut off", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::CutOff()); }, kReward1 + kReward2},
+  const std::pair<const char*, std::function<void(FieldSaveTest&)>> cases[] = {
+      {"cut off", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::CutOff()); }},
       {"road busy to the end",
        [](FieldSaveTest& test) {
          test.Peer().Next("god/top", Answer::Held());
          Shell().Service("god/top", {}, {});
-       },
-       kReward1 + kReward2},
-      // It may have reached the server.
-      {"no reply", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Held()); }, 0},
+       }},
+      {"no reply", [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Held()); }},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+  for (const auto& [name, blockFlush] : cases) {
+    SCOPED_TRACE(name);
     StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
     Touch(kLeft);
     Touch(kRight);
-    test.blockFlush(*this);
+    blockFlush(*this);
     Quit();
 
     ComeBack();
-    EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(test.kept));
+    EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(kReward1 + kReward2));
     EXPECT_EQ(RipeCount(), 0);
     Growth().SendUserInfo();
     Settle();
-    const auto sent = Peer().Sent("user/save");
-    EXPECT_EQ(Gains(sent.size() - 1), test.kept > 0 ? "22 1,1:2,1 " : "0  ");
-    EXPECT_EQ(ServerCoin(), test.kept);
+    EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+    EXPECT_EQ(SavedGains(), "");
     Restart();
     EnterHome();
     Growth().SendUserInfo();
     Settle();
-    EXPECT_EQ(ServerCoin(), test.kept);
+    EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
     Quit();
   }
 }
@@ -284,48 +296,64 @@ TEST_F(FieldSaveTest, GainsWhoseFlushTheServerAnsweredWithAnErrorOutliveTheGameA
   }
 }
 
-TEST_F(FieldSaveTest, AnOfferToResendKeepsItsGainsInTheSaveFileUntilTheyGoAgain) {
-  for (const char* answer : {"はい", "いいえ"}) {
-    SCOPED_TRACE(answer);
+TEST_F(FieldSaveTest, AnOfferToResendKeepsItsGainsInTheSaveFileUntilTheServerHasAnsweredThemOnce) {
+  // A resend may reach the server and then be cut off with the process, or be lost with it.
+  const std::pair<const char*, std::optional<Answer>> cases[] = {
+      {"いいえ", {}}, {"はい", Answer::Held()}, {"はい", Answer::HeldAfterServer()}};
+  for (const auto& [answer, resend] : cases) {
+    SCOPED_TRACE(testing::Message() << answer << (resend ? " killed during the resend" : ""));
     ASSERT_NO_FATAL_FAILURE(OfferAResendOfOneHarvest());
-    EXPECT_EQ(SavedGains(), "0,0,10 1,1,1");
-    // The resend may reach the server and then be cut off with the process.
-    Peer().Next("user/save", Answer::Held());
+    EXPECT_EQ(SavedGains(), "0,1,10 1,1,1");
+    if (resend) Peer().Next("user/save", *resend);
     TapText(answer);
-    EXPECT_EQ(SavedGains(), answer == std::string_view("はい") ? "" : "0,0,10 1,1,1");
+    Step(3);
+    EXPECT_EQ(SavedGains(), "0,1,10 1,1,1");
     StopEngine();
+
+    ComeBack();
+    EXPECT_EQ(ServerCoin(), kReward1);
+    EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(kReward1));
+    EXPECT_EQ(SavedGains(), "");
+    Quit();
   }
 }
 
-TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndAreGivenUpIfRefusedAgain) {
+TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndOnlyWhatIsRefusedAgainIsGivenUp) {
   struct Case {
     const char* name;
-    std::function<void(FieldSaveTest&)> spoil;  ///< Before the first harvest, which then rides with it.
+    std::function<void(FieldSaveTest&)> spoil;  ///< Before the two harvests, which then ride with it.
     int kept;
+    bool isGivenUp;
   };
   const Case cases[] = {
       {"refused once on the way",
-       [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Refusal("いそがしい")); }, kReward1 + kReward2},
+       [](FieldSaveTest& test) { test.Peer().Next("user/save", Answer::Refusal("いそがしい")); }, kReward1 + kReward2,
+       false},
       // As kept by an earlier run.
-      {"a species that the server lacks", [](FieldSaveTest&) { Growth().uniAdd[999] += 2; }, kReward2},
-      {"money above what the harvests are worth", [](FieldSaveTest&) { Growth().addCoin += 1000; }, kReward2},
-      {"a species above the player's extract", [](FieldSaveTest&) { Growth().uniAdd[7] += 1; }, kReward2},
+      {"a species that the server lacks", [](FieldSaveTest&) { Growth().GainUni(999, 2); }, kReward1 + kReward2, true},
+      {"a species above the player's extract", [](FieldSaveTest&) { Growth().GainUni(7, 1); }, kReward1 + kReward2,
+       true},
+      {"money above what a species' harvests are worth", [](FieldSaveTest&) { Growth().coinAdd[1] += 1000; }, kReward2,
+       true},
+      {"money that an older file kept without its species", [](FieldSaveTest&) { Growth().coinAdd[0] += 1000; },
+       kReward1 + kReward2, true},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
     test.spoil(*this);
     Touch(kLeft);
-    Growth().SendUserInfo();
-    Settle();
-    ASSERT_EQ(ServerCoin(), 0);
-    CloseDialog();
     Touch(kRight);
     Growth().SendUserInfo();
     Settle();
+    ASSERT_EQ(ServerCoin(), 0);
+    while (Shell().IsShowingError()) CloseDialog();
+    Growth().SendUserInfo();
+    Settle();
     EXPECT_EQ(ServerCoin(), test.kept);
-    EXPECT_EQ(Logged("Giving up the gains that the server refused twice"), test.kept == kReward2);
+    EXPECT_EQ(Logged("Giving up the gains that the server refused twice"), test.isGivenUp);
     EXPECT_EQ(Shell().Coin, test.kept);
+    EXPECT_EQ(Growth().OwnedCount(999) + Growth().OwnedCount(7), 0);
     Quit();
 
     ComeBack();
@@ -333,9 +361,158 @@ TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndAreGivenUpIfRefuse
     Growth().SendUserInfo();
     Settle();
     EXPECT_EQ(ServerCoin(), test.kept);
-    EXPECT_EQ(Gains(Peer().Sent("user/save").size() - 1), "0  ");
+    EXPECT_EQ(SavedGains(), "");
     Quit();
   }
+}
+
+TEST_F(FieldSaveTest, AFlushCutOffAfterTheServerPaidIsPaidOnceWhetherPlayGoesOnOrTheWindowCloses) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    std::function<void(FieldSaveTest&)> goOn;
+  };
+  const Case cases[] = {
+      {"reset", Answer::CutOffAfterServer(), [](FieldSaveTest& test) { test.CloseDialog(); }},
+      {"502", Answer::StatusAfterServer(502),
+       [](FieldSaveTest& test) {
+         test.Tap("TitleButton");
+         test.EnterHome();
+       }},
+      {"504", Answer::StatusAfterServer(504), [](FieldSaveTest& test) { test.TapText("いいえ"); }},
+  };
+  for (const Case& test : cases) {
+    for (const bool isClosed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << test.name << (isClosed ? " closed" : " played on"));
+      StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+      Touch(kLeft);
+      Touch(kRight);
+      Peer().Next("user/save", test.answer);
+      Growth().SendUserInfo();
+      Settle();
+      ASSERT_EQ(ServerCoin(), kReward1 + kReward2);
+      if (isClosed) {
+        Quit();
+        ComeBack();
+      } else {
+        test.goOn(*this);
+      }
+      Growth().SendUserInfo();
+      Settle();
+      EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+      EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
+      EXPECT_EQ(SavedGains(), "");
+      Quit();
+    }
+  }
+}
+
+TEST_F(FieldSaveTest, AFlushThatTimedOutIsPaidOnceWhateverThePlayerAnswersAndWhetherItArrivedLate) {
+  for (const bool arrivesLate : {false, true}) {
+    for (const char* answer : {"いいえ", "はい", "closing"}) {
+      SCOPED_TRACE(testing::Message() << answer << (arrivesLate ? " late" : " lost"));
+      StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+      Touch(kLeft);
+      Touch(kRight);
+      Peer().Next("user/save", arrivesLate ? Answer::HeldAfterServer() : Answer::Held());
+      Growth().SendUserInfo();
+      WaitUntil([this] { return Shows("接続がタイムアウトしたぞ！"); });
+      ASSERT_EQ(ServerCoin(), arrivesLate ? kReward1 + kReward2 : 0);
+      if (answer != std::string_view("closing")) {
+        TapText(answer);
+        Settle();
+      }
+      Quit();
+      ComeBack();
+      EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+      EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(kReward1 + kReward2));
+      EXPECT_EQ(SavedGains(), "");
+      Quit();
+    }
+  }
+}
+
+TEST_F(FieldSaveTest, MoneyShownAfterAKeyIsResentIsTheServersOfNow) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Peer().Next("user/save", Answer::HeldAfterServer());
+  Growth().SendUserInfo();
+  WaitUntil([this] { return Shows("接続がタイムアウトしたぞ！"); });
+  TapText("いいえ");
+  Touch(kRight);
+  // The server answers the resent key as it did when it acted, with the money of then.
+  Growth().SendUserInfo();
+  Settle();
+  EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+  EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
+  Quit();
+}
+
+TEST_F(FieldSaveTest, AKillBetweenAFlushAndItsReplyLeavesItPaidOnceAtTheNextStart) {
+  for (const bool reachesServer : {false, true}) {
+    SCOPED_TRACE(reachesServer ? "reached" : "lost");
+    StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+    Touch(kLeft);
+    Touch(kRight);
+    Peer().Next("user/save", reachesServer ? Answer::HeldAfterServer() : Answer::Held());
+    Growth().SendUserInfo();
+    WaitUntil([this] { return Peer().HeldCount() == 1; });
+    ASSERT_EQ(ServerCoin(), reachesServer ? kReward1 + kReward2 : 0);
+    StopEngine();
+
+    ComeBack();
+    Growth().SendUserInfo();
+    Settle();
+    EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+    EXPECT_EQ(Shell().Coin, kReward1 + kReward2);
+    EXPECT_EQ(RipeCount(), 0);
+    EXPECT_EQ(SavedGains(), "");
+    Quit();
+  }
+}
+
+TEST_F(FieldSaveTest, GainsThatAskedForAGodGoAgainAsTheSameRequestAfterAKill) {
+  StartWith({Ripe(1, kLeft), Ripe(2, kRight)});
+  Touch(kLeft);
+  Touch(kRight);
+  Peer().Next("user/add_gods", Answer::HeldAfterServer());
+  Growth().ExecuteGetGods({}, /*otohime=*/true);
+  WaitUntil([this] { return Peer().HeldCount() == 1; });
+  ASSERT_EQ(ServerCoin(), kReward1 + kReward2);
+  StopEngine();
+
+  ComeBack();
+  const auto sent = Peer().Sent("user/add_gods");
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent[1].at("request_key"), sent[0].at("request_key"));
+  EXPECT_EQ(sent[1].at("otohime"), "1");
+  EXPECT_EQ(sent[1].at("add_coin"), std::to_string(kReward1 + kReward2));
+  EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+  EXPECT_EQ(SavedGains(), "");
+  Quit();
+}
+
+TEST_F(FieldSaveTest, GainsThatAnOlderGameKeptWithoutKeysAreShownAndSentOnceWithAKey) {
+  StartWith({});
+  // As the game wrote them before it kept gains by key: money without its species, and no outbox.
+  DBManager::Set("DROP TABLE Outbox");
+  DBManager::Set("INSERT INTO PendingGain VALUES (0, 0, 22), (1, 1, 1), (1, 2, 1), (2, 1, 1)");
+  StopEngine();
+
+  ComeBack();
+  EXPECT_EQ(TextOf("CoinStage/Text"), std::to_string(kReward1 + kReward2));
+  EXPECT_EQ(Growth().materialOwn[1], 2);
+  Peer().Next("user/save", Answer::CutOffAfterServer());
+  Growth().SendUserInfo();
+  Settle();
+  CloseDialog();
+  Growth().SendUserInfo();
+  Settle();
+  EXPECT_EQ(ServerCoin(), kReward1 + kReward2);
+  EXPECT_EQ(SavedGains(), "");
+  EXPECT_THAT(GainsSent(), testing::ElementsAre("22 1,1:2,1 1,1", "22 1,1:2,1 1,1"));
+  EXPECT_EQ(KeysOfGainsSent().size(), 1U);
+  Quit();
 }
 
 TEST_F(FieldSaveTest, ASaveFileHeldForAMomentCostsOnlyTheWaitAndOneHeldOnStopsPlay) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <memory>
+
 #include "FieldTest.h"
 #include "engine/animation/Animator.h"
 #include "framework/scenes/PageManager.h"
@@ -89,15 +92,20 @@ TEST_F(HomeMenuTest, TheBossBadgeShowsNineFromElevenOn) {
 TEST_F(HomeMenuTest, AFailedFlushLeavesThePlayerOnARunningFieldWithTheGainsPending) {
   StartWith({Ripe(1, kLeft)});
   Touch(kLeft);
+  // Every flush fails while the network is down, the kept gains' resend as well as the menu's own.
+  const auto isDown = std::make_shared<std::atomic<bool>>(true);
+  Peer().Otherwise([isDown](const std::string& command) {
+    return command == "user/save" && *isDown ? Answer::CutOff() : Answer{.reachesServer = true};
+  });
   for (const char* button : {"QuestButton", "HeavenButton", "BossButton"}) {
     SCOPED_TRACE(button);
-    Peer().Next("user/save", Answer::CutOff());
     Tap(button);
-    CloseDialog();
+    while (Shell().IsShowingError()) CloseDialog();
     EXPECT_EQ(Scene(), "Growth");
     EXPECT_TRUE(IsRunning());
     EXPECT_FALSE(PageManager::Instance().IsCovered());
   }
+  *isDown = false;
   Tap("QuestButton");
   EXPECT_EQ(ServerCoin(), kReward1);
 }

@@ -21,8 +21,13 @@ enum class Fate { Waiting, Released, Dropped };
 struct ScriptedPeer::State {
   void Handle(const httplib::Request& request, httplib::Response& response) {
     Answer answer = Choose(request);
-    if (answer.isHeld && Hold() == Fate::Dropped) answer = Answer::CutOff();
-    if (answer.reachesServer) PassOn(request, answer);
+    if (answer.isHeldAfterServer) {
+      PassOn(request, answer);
+      answer.isCut |= Hold() == Fate::Dropped;
+    } else {
+      if (answer.isHeld && Hold() == Fate::Dropped) answer = Answer::CutOff();
+      if (answer.reachesServer) PassOn(request, answer);
+    }
     response.status = answer.status;
     if (!answer.isCut) return response.set_content(answer.body, "application/octet-stream");
     response.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
@@ -61,7 +66,7 @@ struct ScriptedPeer::State {
                                        ? client.Get(request.path)
                                        : client.Post(request.path, request.body, "application/x-www-form-urlencoded");
     answer.isCut |= !result;
-    if (!result) return;
+    if (!result || answer.isReplaced) return;
     answer.status = result->status;
     answer.body = answer.isGarbled ? std::string(Answer::kGarbage) : result->body;
     if (!answer.edit || answer.status != 200) return;

@@ -20,8 +20,12 @@ struct Answer {
   /// A network fault, before the request reaches the server or after the server has acted on it.
   static Answer CutOff() { return {.isCut = true}; }
   static Answer CutOffAfterServer() { return {.reachesServer = true, .isCut = true}; }
+  /// An error status in place of the server's reply, as a gateway gives after the server has acted.
+  static Answer StatusAfterServer(int status) { return {.reachesServer = true, .isReplaced = true, .status = status}; }
   /// No answer until ScriptedPeer::Release, or never if the game gives up first.
   static Answer Held() { return {.reachesServer = true, .isHeld = true}; }
+  /// The server acts at once, but its reply waits as Held's does.
+  static Answer HeldAfterServer() { return {.reachesServer = true, .isHeld = true, .isHeldAfterServer = true}; }
   /// The server's own reply, changed by `edit` on the peer's thread.
   static Answer Edited(std::function<void(const JsonValue&)> edit) {
     return {.reachesServer = true, .edit = std::move(edit)};
@@ -45,7 +49,9 @@ struct Answer {
   bool reachesServer = false;
   bool isCut = false;
   bool isHeld = false;  ///< The server sees the request only once it is released.
+  bool isHeldAfterServer = false;
   bool isGarbled = false;
+  bool isReplaced = false;  ///< The server's reply is dropped for `status` and `body`.
   int status = 200;
   std::string body;
   std::function<void(const JsonValue&)> edit;

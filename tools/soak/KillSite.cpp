@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <tuple>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/JsonValue.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
@@ -50,10 +52,63 @@ std::vector<LoggedRequest> RequestsIn(std::string_view log, std::string_view com
 
 int64_t HarvestsOnServer(const SqliteFile& server) { return server.Number("SELECT sum(count) FROM unis") - kSpecies; }
 
-/// The harvests that the game keeps for the server, which an older file has no table for yet.
+bool HasTable(const SqliteFile& file, std::string_view table) {
+  return file.Number(fmt::format("SELECT count(*) FROM sqlite_schema WHERE name = '{}'", table)) == 1;
+}
+
+/// What the game keeps for the server and the server has not acted on, of one kind of gain (0 money, 1 harvests):
+/// the pending gains, and the outbox's under a key that the server does not remember. An older file has neither.
+int64_t Unpaid(const SqliteFile& local, const SqliteFile& server, int kind) {
+  int64_t kept = 0;
+  if (HasTable(local, "PendingGain")) {
+    kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM PendingGain WHERE kind = {}", kind));
+  }
+  if (!HasTable(local, "Outbox")) return kept;
+  const std::string keys = local.Text("SELECT group_concat(DISTINCT request_key) FROM Outbox");
+  for (const std::string_view key : Split(keys, ",")) {
+    if (key.empty() || server.Number(fmt::format("SELECT count(*) FROM request_keys WHERE request_key = '{}'", key)))
+      continue;
+    kept += local.Number(
+        fmt::format("SELECT coalesce(sum(count), 0) FROM Outbox WHERE request_key = '{}' AND kind = {}", key, kind));
+  }
+  return kept;
+}
+
+/// The harvests that the game keeps for the server, pending or in its outbox; an older file has no tables for them.
 int64_t KeptHarvests(const SqliteFile& local) {
-  if (local.Number("SELECT count(*) FROM sqlite_schema WHERE name = 'PendingGain'") == 0) return 0;
-  return local.Number("SELECT coalesce(sum(count), 0) FROM PendingGain WHERE kind = 1");
+  int64_t kept = 0;
+  for (const std::string_view table : {"PendingGain", "Outbox"}) {
+    if (HasTable(local, table))
+      kept += local.Number(fmt::format("SELECT coalesce(sum(count), 0) FROM {} WHERE kind = 1", table));
+  }
+  return kept;
+}
+
+int64_t ServerCoin(const SqliteFile& server) {
+  return server.Number("SELECT coalesce(sum(count), 0) FROM holdings WHERE type = 'coin'");
+}
+
+/// What each seeded species pays for a harvest, as the content says.
+std::map<int, int64_t> Rewards() {
+  std::map<int, int64_t> rewards;
+  for (const JsonValue& species : JsonValue::Parse(ReadFile(InstallFolder() / "content/tables/species.json").value())) {
+    if (species["id"].Int() <= kSpecies) rewards[species["id"].Int()] = species["reward"].Long();
+  }
+  return rewards;
+}
+
+/// The worth of the seeded ripe sea urchins that have left the field: exactly what the server's money must be once
+/// the game has settled.
+int64_t HarvestedWorth(const SqliteFile& local) {
+  int64_t worth = 0;
+  for (const auto& [id, reward] : Rewards()) {
+    int64_t seeded = 0;
+    for (int slot = 0; slot < kFieldSlots; ++slot) seeded += 1 + slot % kSpecies == id ? 1 : 0;
+    const int64_t left = local.Number(fmt::format(
+        "SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0 AND id = {} AND num <> {}", id, kNoSlot));
+    worth += reward * (seeded - left);
+  }
+  return worth;
 }
 
 void CheckRegistration(const SqliteFile& server, std::string_view log, std::set<std::string>& cutShort) {
@@ -75,7 +130,10 @@ void CheckFlushes(const SqliteFile& server, std::string_view log, std::set<std::
   };
   Gains sent;
   Gains answered;
+  // A resend of a key is the same request, which the server acts on once.
+  std::set<std::string_view> keys;
   for (const LoggedRequest& flush : RequestsIn(log, "user/save")) {
+    if (!keys.insert(flush.Value("request_key")).second) continue;
     sent.coin += ParseNumber<int>(flush.Value("add_coin")).value_or(0);
     for (const std::string_view pair : Split(flush.Value("add_unis"), ":")) {
       sent.harvests += ParseNumber<int>(pair.substr(pair.find(',') + 1)).value_or(0);
@@ -109,8 +167,18 @@ void CheckMasterData(const SqliteFile& local, std::string_view log) {
 /// Each of the seeded ripe sea urchins is at most in one place: on the field, kept for the server, or counted by it.
 void CheckHarvests(const SqliteFile& local, const SqliteFile& server) {
   const int64_t ripe = local.Number("SELECT count(*) FROM PendingUni WHERE level = 2 AND kind = 0");
-  Require(ripe + KeptHarvests(local) + HarvestsOnServer(server) <= kFieldSlots,
+  Require(ripe + Unpaid(local, server, 1) + HarvestsOnServer(server) <= kFieldSlots,
           "a harvest is in two places at once: on the field, kept for the server, or counted by it");
+}
+
+/// Every harvest is paid for once, or kept by the game for the server: its money neither doubles nor goes.
+void CheckMoney(const SqliteFile& local, const SqliteFile& server) {
+  const int64_t worth = HarvestedWorth(local);
+  const int64_t paid = ServerCoin(server);
+  const int64_t unpaid = Unpaid(local, server, 0);
+  Require(paid + unpaid == worth, fmt::format("the server holds {} coin and the game keeps {} unpaid for harvests "
+                                              "worth {}",
+                                              paid, unpaid, worth));
 }
 
 void CheckField(const SqliteFile& local, int64_t savedAt) {
@@ -201,7 +269,8 @@ std::set<std::string> KillSite::Inspect(std::string_view log) {
     CheckMasterData(local, log);
     CheckField(local, savedAt);
     CheckHarvests(local, server);
-    harvestsOwed = HarvestsOnServer(server) + KeptHarvests(local);
+    CheckMoney(local, server);
+    harvestsOwed = HarvestsOnServer(server) + Unpaid(local, server, 1);
     std::tie(purchases.taken, purchases.open) = CheckPurchases(server, copy, cutShort);
   } else if (!server.IsEmpty()) {
     CheckRegistration(server, log, cutShort);
@@ -221,6 +290,9 @@ void KillSite::RequireSettled() const {
   Require(KeptHarvests(SqliteFile(DataFolder() / "marobel.db")) == 0, "the game still keeps harvests for the server");
   Require(HarvestsOnServer(server) == harvestsOwed,
           fmt::format("the server counts {} harvests for {}", HarvestsOnServer(server), harvestsOwed));
+  const int64_t worth = HarvestedWorth(SqliteFile(DataFolder() / "marobel.db"));
+  Require(ServerCoin(server) == worth,
+          fmt::format("the server holds {} coin for harvests worth {}", ServerCoin(server), worth));
   std::set<std::string> ignored;
   const auto [taken, open] = CheckPurchases(server, DataFolder(), ignored);
   Require(open == 0, "the store still holds a purchase");

@@ -18,11 +18,14 @@ namespace urchin {
 namespace {
 
 constexpr std::array<std::string_view, 4> kPackagedTables = {"User", "BaseUni", "BaseMaterial", "PendingUni"};
-// The gains that the server has not heard of, kept for the next visit: kind 0 money (id 0), 1 sea urchins, 2
-// materials. Older copies of the file lack it.
-constexpr std::string_view kAddedTable = "PendingGain";
-constexpr std::string_view kAddTable =
-    "CREATE TABLE IF NOT EXISTS PendingGain (kind INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL)";
+// Tables that older copies of the file lack. PendingGain holds the gains that no request has carried yet: kind 0
+// money (by the species that earned it, or id 0), 1 sea urchins, 2 materials. Outbox holds, in the same way, those that
+// requests carry until the server's answer, each with the key and command that every send of them uses.
+constexpr std::array<std::string_view, 2> kAddedTables = {"PendingGain", "Outbox"};
+constexpr std::array<std::string_view, 2> kAddTables = {
+    "CREATE TABLE IF NOT EXISTS PendingGain (kind INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS Outbox (request_key TEXT NOT NULL, command TEXT NOT NULL, args TEXT NOT NULL, "
+    "refusals INTEGER NOT NULL, kind INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL)"};
 
 struct Release {
   void operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -125,7 +128,7 @@ void Verify(sqlite3* connection, const std::filesystem::path& file) {
 void RequireWritable(sqlite3* connection, const std::filesystem::path& file) {
   try {
     Query(connection, "BEGIN IMMEDIATE");
-    Query(connection, kAddTable);
+    for (const std::string_view table : kAddTables) Query(connection, table);
     Query(connection, "INSERT INTO PendingGain VALUES (-1, 0, 0)");
     Query(connection, "DELETE FROM PendingGain WHERE kind = -1");
     Query(connection, "COMMIT");
@@ -168,7 +171,8 @@ std::vector<DataRow> DBManager::Get(std::string_view statement, const std::vecto
 }
 
 void DBManager::Truncate(std::string_view table) {
-  if (std::ranges::find(kPackagedTables, table) == kPackagedTables.end() && table != kAddedTable)
+  if (std::ranges::find(kPackagedTables, table) == kPackagedTables.end() &&
+      std::ranges::find(kAddedTables, table) == kAddedTables.end())
     throw Error(fmt::format("unknown table \"{}\"", table));
   Get(fmt::format("DELETE FROM {}", table));
 }

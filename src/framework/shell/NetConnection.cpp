@@ -25,7 +25,6 @@ Routine NetConnection::StartAccess(std::string command, Form args, StatusAction 
   while (!post->IsDone()) co_await NextFrame();
 
   int64_t status = post->Status();
-  garbled = false;
   JsonValue value;
   if (status == kNoResponse) {
     Log("0");
@@ -41,7 +40,6 @@ Routine NetConnection::StartAccess(std::string command, Form args, StatusAction 
       const std::string_view reason = error.what();
       Log(fmt::format("NetConnection Error : {}", reason.substr(0, reason.find("; last read"))));
       status = kStatusGarbled;
-      garbled = true;
       value = "NetConnection Error";
     }
   } else {

@@ -22,8 +22,6 @@ class NetConnection : public Component {
   void Service(const std::string& command, const Form& args, StatusAction onSuccess, FaultAction onFault);
   /// Aborts the post in flight, which then reports nothing.
   void Dispose();
-  /// The last response said success but brought no JSON, so the server may have acted on the request.
-  bool IsGarbled() const { return garbled; }
 
  private:
   void OnCreate() override;
@@ -34,7 +32,6 @@ class NetConnection : public Component {
   std::string baseUrl;
   RoutineHandle www;  // The routine owns the transfer, so stopping it aborts the post.
   JsonValue result;
-  bool garbled = false;
 };
 
 }  // namespace urchin

@@ -29,28 +29,24 @@ using ReplyAction = Delegate<const JsonValue&>;
 class SocialInfo : public SceneSingleton<SocialInfo> {
  public:
   using FaultAction = Delegate<const std::string&>;
-  /// What becomes of a request besides its reply, for one that carries what the local save keeps.
-  enum class Turn {
-    Held,       ///< The server answered with an error, so it has not acted, and an offer to resend keeps the request.
-    Resending,  ///< The offer was taken. The request goes once the local save is written, or ends as declined.
-    Refused,    ///< The server has refused it; `onAbort` follows.
-  };
-  using TurnAction = std::function<void(Turn)>;
 
   static void Bind(Binder<SocialInfo>& bind);
 
   /// Sends a command. One request runs at a time: a call made while another is in flight is dropped.
   ///
+  /// Every request carries a `request_key` of its own (or the one in `args`), the same for each of its resends, so
+  /// that a server that has already acted on it answers a resend without acting again.
+  ///
   /// `onSuccess` runs in a later frame, with the road free again. `onAbort` undoes what was set for the request, and
   /// runs when it ends in any other way: refused, unreachable, resend declined, dropped, or with a reply in which
   /// `onSuccess` missed something. The road shows the error and removes the indicator itself. Without an `onAbort`
-  /// the screen must be usable as it stands.
+  /// the screen must be usable as it stands. `onRefused` runs just before `onAbort` when the server has refused it.
   void Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {}, FaultAction onFault = {},
-               bool timeout = true, TurnAction onTurn = {});
+               bool timeout = true, Action onRefused = {});
   /// For what the game sends of itself, such as a save. The request takes no indicator as its own, not even one that
   /// shows for another, so that its resend raises none that nobody would remove.
   void ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {},
-                           TurnAction onTurn = {});
+                           Action onRefused = {});
   /// For a request that the player started: behind the indicator, which is gone when `onSuccess` runs.
   void ServiceWithLoading(std::string command, Form args, ReplyAction onSuccess, Action onAbort = {});
   /// For the request without which a scene cannot begin. It waits for a free road, shows the indicator (which the
@@ -150,7 +146,7 @@ class SocialInfo : public SceneSingleton<SocialInfo> {
     bool timeout = false;
     /// The indicator showed when it was sent, and its caller removes it.
     bool hasIndicator = false;
-    TurnAction onTurn;
+    Action onRefused;
   };
 
   void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "framework/shell/Dump.h"
 #include "framework/shell/HttpStatus.h"
 #include "framework/shell/NetConnection.h"
+#include "framework/shell/RequestKey.h"
 #include "framework/shell/SocialConfig.h"
 #include "framework/shell/SocialInfo.h"
 #include "framework/sound/SocialSound.h"
@@ -62,13 +63,13 @@ void Trace(const std::string& command, const Form& args) {
 }  // namespace
 
 void SocialInfo::Service(std::string command, Form args, ReplyAction onSuccess, Action onAbort, FaultAction onFault,
-                         bool timeout, TurnAction onTurn) {
+                         bool timeout, Action onRefused) {
   Send({std::move(command), std::move(args), std::move(onSuccess), std::move(onAbort), std::move(onFault), timeout,
-        IsLoading(), std::move(onTurn)});
+        IsLoading(), std::move(onRefused)});
 }
 
 void SocialInfo::ServiceInBackground(std::string command, Form args, ReplyAction onSuccess, Action onAbort,
-                                     TurnAction onTurn) {
+                                     Action onRefused) {
   Send({std::move(command),
         std::move(args),
         std::move(onSuccess),
@@ -76,7 +77,7 @@ void SocialInfo::ServiceInBackground(std::string command, Form args, ReplyAction
         {},
         true,
         false,
-        std::move(onTurn)});
+        std::move(onRefused)});
 }
 
 void SocialInfo::Send(Request next) {
@@ -87,6 +88,8 @@ void SocialInfo::Send(Request next) {
     return;
   }
   if (!Session_id.empty() && !next.argsTemp.Has("session_id")) next.argsTemp.Set("session_id", Session_id);
+  // Given here once, so that the offer to resend sends the same key.
+  if (!next.argsTemp.Has("request_key")) next.argsTemp.Set("request_key", NewRequestKey());
   if (SocialConfig::Instance().isDebug) Trace(next.commandTemp, next.argsTemp);
   PrefabManager::Instance().dispose();
   Post(std::move(next));
@@ -152,12 +155,10 @@ void SocialInfo::OnSuccessServiceFilter(int64_t status, const JsonValue& result)
     SocialSound::Instance().PlaySe("failed");
     Log(Dump::MaskSecrets(result.Text()));
     const Request refused = Release();
-    if (refused.onTurn) refused.onTurn(Turn::Refused);
+    Guarded("the refusal of " + refused.commandTemp, refused.onRefused);
     GiveUp(refused);
   } else {
     Log(fmt::format("Error : {}", status));
-    // A reply that came spoilt may have left a server that had acted; an error status says that it has not.
-    if (request.onTurn && !net->IsGarbled()) request.onTurn(Turn::Held);
     UnexpectedErrorEvent(status);
   }
 }
@@ -285,12 +286,7 @@ void SocialInfo::DeclineOffers() {
 
 void SocialInfo::Resend(const Request& failed) {
   if (failed.hasIndicator) StartLoading();
-  if (!failed.onTurn) return Post(failed);
-  failed.onTurn(Turn::Resending);
-  // What it carries leaves the local save first, or a kill on its way would leave it in two places.
-  GrowthInfo::Instance().WhenSaved(
-      Callback(this, &SocialInfo::WhenRoadIsFree, Action(Callback(this, &SocialInfo::Post, failed))),
-      Callback(this, &SocialInfo::GiveUp, failed));
+  Post(failed);
 }
 
 void SocialInfo::GiveUp(const Request& failed) {

@@ -106,6 +106,8 @@ void GrowthController::Initialize() {
   growth.isInitialized = growth.enabled = growth.theWorld = false;
 
   const DataRow user = DBManager::Get("SELECT user_id, uni_version, material_version FROM User").at(0);
+  // Ahead of the counts, so that they include what an earlier visit could not deliver.
+  growth.SendKept();
   shell.ServiceForScene("top/top",
                         {{"user_id", user["user_id"].Text()},
                          {"version", user["uni_version"].Text()},

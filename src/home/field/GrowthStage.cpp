@@ -118,10 +118,8 @@ void GrowthStage::ExecuteWorkingOfGod() {
     if (random.Range(0, kDefeatOdds) == 1) dlist.push_back(random.Range(0, kGodHoldingKinds));
   }
   if (dlist.empty()) return;
-  // Or the next start would replay the same hours of work.
-  GrowthInfo& growth = GrowthInfo::Instance();
-  growth.SaveLocally();
-  growth.WhenSaved(Callback(this, &GrowthStage::SendWorkingOfGod, dlist), {});
+  // Saved first, or the next start would replay the same hours of work.
+  GrowthInfo::Instance().AfterSave(Callback(this, &GrowthStage::SendWorkingOfGod, dlist));
 }
 
 void GrowthStage::SendWorkingOfGod(const std::vector<int>& dlist) {

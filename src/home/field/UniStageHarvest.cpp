@@ -153,11 +153,8 @@ void UniStage::ShowAd() {
 
 void UniStage::ShowedAd() {
   // The sea urchin leaves the saved field only once paid, so a save must still be possible then.
-  GrowthInfo& growth = GrowthInfo::Instance();
-  growth.SaveLocally();
-  growth.WhenSaved(
-      Callback(this, [this] { AskWhileStopped("user/add_coin", {}, Callback(this, &UniStage::OnSuccessShowedAd)); }),
-      {});
+  GrowthInfo::Instance().AfterSave(
+      Callback(this, [this] { AskWhileStopped("user/add_coin", {}, Callback(this, &UniStage::OnSuccessShowedAd)); }));
 }
 
 void UniStage::OnSuccessShowedAd(const JsonValue& result) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/PerRun.h"
 #include "framework/data/DataRow.h"
 #include "home/state/GrowthConfig.h"
+#include "home/state/KeptGains.h"
 #include "home/state/PendingUni.h"
 
 namespace urchin {
@@ -36,13 +38,17 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   void CallMaturi(const JsonValue& godsData) const { callMaturi(godsData); }
   void CallKami() const { callKami(); }
 
-  // These send the pending gains (GrowthInfoFlush.cpp), after a local save. While a request is undecided its gains
-  // travel with it, so that no other request can send them again; they are pending once more if it fails.
+  // These send the pending gains (GrowthInfoFlush.cpp). They become kept gains with a key of their own in the local
+  // save, which is written before they go, and leave it only with the server's answer; whatever else ends their
+  // request, they go again with the same key with the next flush, as do the kept gains of an earlier run.
   void SendUserInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
+  /// Sends the kept gains that no request carries, as at the start, so that the counts that follow include them.
+  void SendKept();
   /// Also asks whether a god was won. It waits for a free road.
   void ExecuteGetGods(Delegate<const JsonValue&> onComplete, bool otohime, Action onAbort = {});
   void ResetUniAdd();
   void ResetMaterialAdd();
+  /// Gains are pending, or kept ones wait for a flush.
   bool HasGains() const;
   /// The money of the player's that the server may not have heard of yet.
   int UnheardCoin() const;
@@ -66,6 +72,10 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   bool IsSaving() const;
   /// Runs `then` once no save waits for the file, at once when none does, or `orElse` if the save fails.
   void WhenSaved(Action then, Action orElse);
+  /// The one way in which the field sends what it has changed: it saves locally, so that nothing the server acts on
+  /// is offered again at the next start, and then runs `send`, at once if the save is written now and else as soon
+  /// as it is and the road is free. `orElse` runs instead if the save fails.
+  void AfterSave(Action send, Action orElse = {});
   /// Saves locally at once, and flushes as soon as the road is free.
   void SaveInfo(Delegate<const JsonValue&> onComplete = {}, Action onAbort = {});
 
@@ -91,14 +101,10 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   int diff = 0;         ///< The length of the slice being stepped.
   int workingTime = 0;  ///< What the entrusted god has spent on the field during the current replay.
 
-  // By species or material id. The "add" members are the gains that the server has not heard of yet.
-  int addCoin = 0;
-  int sendingCoin = 0;  ///< What requests carry whose fate is not yet known, also while a resend is offered.
-  // What requests carry that the server has answered with an error, while an offer to resend keeps them. The server
-  // has not taken them, so the local save keeps them with the pending gains.
-  int heldCoin = 0;
-  std::map<int, int> uniHeld;
-  std::map<int, int> materialHeld;
+  // By species or material id. The "add" members are the gains that no request has carried yet.
+  std::map<int, int> coinAdd;  ///< By the species that earned it; 0 for money that an older file kept without one.
+  /// The gains that requests carry or have carried, until the server's answer to them has been read.
+  std::vector<std::shared_ptr<KeptGains>> outbox;
   std::map<int, int> uniOwn;
   std::map<int, int> uniAdd;
   std::map<int, int> uniHarvest;  ///< Harvests towards the next level.

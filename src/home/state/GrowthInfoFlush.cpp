@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
-#include "engine/core/PerRun.h"
+#include "framework/data/DBManager.h"
+#include "framework/shell/RequestKey.h"
 #include "framework/shell/SocialInfo.h"
 #include "home/state/GrowthInfo.h"
 
@@ -11,22 +15,7 @@ namespace urchin {
 namespace {
 
 using Counts = std::map<int, int>;
-
-/// The gains that one request carries.
-struct Gains {
-  int coin = 0;
-  Counts unis;
-  Counts materials;
-  bool isHeld = false;  ///< An offer to resend keeps them, and so does the local save.
-  int refusals = 0;
-  bool isRefused = false;  ///< The server has just refused them.
-};
-
-/// Gains that the server has refused once. Each goes again on its own with the next flush, so that it cannot take
-/// the harvests after it down with it, and is given up if it is refused again. The local save does not keep them.
-struct SetAside : PerRun<SetAside> {
-  std::vector<std::shared_ptr<Gains>> batches;
-};
+using Kept = std::shared_ptr<KeptGains>;
 
 /// Such as "12,3:40,1".
 std::string GainsText(const Counts& counts) {
@@ -37,105 +26,175 @@ std::string GainsText(const Counts& counts) {
   return text;
 }
 
+int Total(const Counts& counts) {
+  return std::accumulate(counts.begin(), counts.end(), 0,
+                         [](int sum, const auto& entry) { return Saturate<int>(int64_t{sum} + entry.second); });
+}
+
+bool HasAny(const Counts& counts) {
+  return std::ranges::any_of(counts, [](const auto& entry) { return entry.second > 0; });
+}
+
+bool HasRows(const KeptGains& gains) { return HasAny(gains.coin) || HasAny(gains.unis) || HasAny(gains.materials); }
+
 Counts ZeroFor(Counts counts) {
   for (auto& [id, count] : counts) count = 0;
   return counts;
 }
 
-void Hold(Gains& gains, bool isHeld) {
-  if (std::exchange(gains.isHeld, isHeld) == isHeld) return;
-  GrowthInfo& growth = GrowthInfo::Instance();
-  const int sign = isHeld ? 1 : -1;
-  growth.heldCoin += sign * gains.coin;
-  for (const auto& [id, count] : gains.unis) growth.uniHeld[id] += sign * count;
-  for (const auto& [id, count] : gains.materials) growth.materialHeld[id] += sign * count;
+void FallBack(std::map<int, int>& counts, int id, int count) { counts[id] = std::max(0, counts[id] - count); }
+
+bool IsKept(const Kept& gains) {
+  return std::ranges::find(GrowthInfo::Instance().outbox, gains) != GrowthInfo::Instance().outbox.end();
 }
 
-void PutBack(const std::shared_ptr<Gains>& gains) {
+void Forget(const Kept& gains) { std::erase(GrowthInfo::Instance().outbox, gains); }
+
+/// The pending gains, which become kept gains with a key of their own. Kept only if there are any.
+Kept TakePending(std::string command, Form args) {
   GrowthInfo& growth = GrowthInfo::Instance();
-  Hold(*gains, false);
-  if (std::exchange(gains->isRefused, false) && ++gains->refusals > 1) {
-    LogError(fmt::format("Giving up the gains that the server refused twice: coin {}, urchins {}, materials {}",
-                         gains->coin, GainsText(gains->unis), GainsText(gains->materials)));
-    growth.sendingCoin -= gains->coin;
-    SocialInfo& shell = SocialInfo::Instance();
-    shell.Coin = Saturate<int>(int64_t{shell.Coin} - gains->coin);
-    return;
-  }
-  // Their money still counts as on its way while they wait.
-  if (gains->refusals > 0) return SetAside::Instance().batches.push_back(gains);
-  growth.sendingCoin -= gains->coin;
-  growth.addCoin = Saturate<int>(int64_t{growth.addCoin} + gains->coin);
-  for (const auto& [id, count] : gains->unis) growth.uniAdd[id] += count;
-  for (const auto& [id, count] : gains->materials) growth.materialAdd[id] += count;
+  const auto gains = std::make_shared<KeptGains>(KeptGains{.key = NewRequestKey(),
+                                                           .command = std::move(command),
+                                                           .args = std::move(args),
+                                                           .coin = std::exchange(growth.coinAdd, {}),
+                                                           .unis = growth.uniAdd,
+                                                           .materials = growth.materialAdd});
+  growth.ResetUniAdd();
+  growth.ResetMaterialAdd();
+  if (HasRows(*gains)) growth.outbox.push_back(gains);
+  return gains;
 }
 
-void Turn(Gains& gains, SocialInfo::Turn turn) {
-  if (turn == SocialInfo::Turn::Refused) {
-    gains.isRefused = true;
-    return;
+/// What each harvest of the species pays.
+int RewardOf(int id) {
+  const std::vector<DataRow> rows = DBManager::Get("SELECT reward FROM BaseUni WHERE uni_id = ?", {id});
+  return rows.empty() ? 0 : rows[0]["reward"].Int();
+}
+
+/// Refused gains in pieces that go alone, so that only what is refused again is given up: each species with the
+/// money that it earned, and the materials. Money that no known species earned rides with the species whose
+/// worth leaves room for it, since the server takes no more money than the harvests beside it are worth.
+std::vector<Kept> Apart(const KeptGains& refused) {
+  std::vector<Kept> pieces;
+  const auto piece = [&](Counts coin, Counts unis, Counts materials) {
+    pieces.push_back(std::make_shared<KeptGains>(KeptGains{.key = NewRequestKey(),
+                                                           .command = "user/save",
+                                                           .coin = std::move(coin),
+                                                           .unis = std::move(unis),
+                                                           .materials = std::move(materials),
+                                                           .refusals = refused.refusals + 1}));
+  };
+  int stray = 0;
+  for (const auto& [id, coin] : refused.coin) {
+    if (!refused.unis.contains(id) || refused.unis.at(id) <= 0) stray = Saturate<int>(int64_t{stray} + coin);
   }
-  Hold(gains, turn == SocialInfo::Turn::Held);
-  // Kept for the next run while held, or the next start would offer them again once they have gone.
+  for (const auto& [id, count] : refused.unis) {
+    if (count <= 0) continue;
+    int coin = refused.coin.contains(id) ? refused.coin.at(id) : 0;
+    const int room = std::max(0, Saturate<int>(int64_t{RewardOf(id)} * count) - coin);
+    const int added = std::min(stray, room);
+    stray -= added;
+    coin += added;
+    piece({{id, coin}}, {{id, count}}, {});
+  }
+  if (stray > 0) piece({{0, stray}}, {}, {});
+  if (HasAny(refused.materials)) piece({}, {}, refused.materials);
+  return pieces;
+}
+
+/// The counts shown fall back by what the server will never have.
+void GiveUp(const KeptGains& gains) {
+  LogError(fmt::format("Giving up the gains that the server refused twice: coin {}, urchins {}, materials {}",
+                       Total(gains.coin), GainsText(gains.unis), GainsText(gains.materials)));
+  GrowthInfo& growth = GrowthInfo::Instance();
+  for (const auto& [id, count] : gains.unis) {
+    FallBack(growth.uniOwn, id, count);
+    FallBack(growth.uniHarvest, id, count);
+  }
+  for (const auto& [id, count] : gains.materials) FallBack(growth.materialOwn, id, count);
+  SocialInfo& shell = SocialInfo::Instance();
+  shell.Coin = std::max(0, Saturate<int>(int64_t{shell.Coin} - Total(gains.coin)));
+}
+
+/// After a request that carried the gains has ended without their success. Unless the server refused them they stay
+/// as they are, key and all, for the next flush.
+void Settle(const Kept& gains) {
+  gains->isSending = false;
+  if (gains->isAnswered || !std::exchange(gains->isRefused, false)) return;
+  Forget(gains);
+  if (gains->refusals == 0) {
+    for (const Kept& piece : Apart(*gains)) GrowthInfo::Instance().outbox.push_back(piece);
+  } else {
+    GiveUp(*gains);
+  }
   GrowthInfo::Instance().SaveLocally();
 }
 
-/// Sends gains that have left the pending ones, once they have also left the local save.
-void Send(const std::shared_ptr<Gains>& gains, std::string command, Form args, ReplyAction onCompleteSendUserInfo,
-          Action onAbort) {
-  GrowthInfo& growth = GrowthInfo::Instance();
-  args.Set("add_coin", gains->coin);
+/// The request that carries the gains, for the road. Without a listener the flush is the game's own, and an indicator
+/// that shows meanwhile belongs to someone else.
+Action Carry(const Kept& gains, ReplyAction listener, Action onAbort) {
+  Form args = gains->args;
+  args.Set("request_key", gains->key);
+  args.Set("add_coin", Total(gains->coin));
   args.Set("add_unis", GainsText(gains->unis));
   args.Set("add_materials", GainsText(gains->materials));
 
-  // A listener has shown the indicator. Without one the save is the game's own, and an indicator that shows meanwhile
-  // belongs to someone else.
-  const bool hadListener = static_cast<bool>(onCompleteSendUserInfo);
-  ReplyAction onSuccess = [gains, hadListener,
-                           onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
-    GrowthInfo::Instance().sendingCoin -= gains->coin;
-    *gains = {};  // The server has them now, whatever the caller makes of the reply.
-    // The money of the reply was taken while these were still on their way.
+  const bool hadListener = static_cast<bool>(listener);
+  ReplyAction onSuccess = [gains, hadListener, listener = std::move(listener)](const JsonValue& result) {
+    // The server has them now, whatever the listener makes of the reply.
+    gains->isAnswered = true;
+    if (IsKept(gains)) {
+      Forget(gains);
+      // Or the next start would send them again, to a server that may by then have forgotten their key.
+      GrowthInfo::Instance().SaveLocally();
+    }
+    // The money of the reply was taken while they still counted as unheard of.
     SocialInfo::Instance().TakeCoin(result);
-    if (hadListener && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
-    onCompleteSendUserInfo(result);
+    if (hadListener && !listener) SocialInfo::Instance().StopLoading();
+    listener(result);
   };
-  Action putBack = [gains, onAbort] {
-    PutBack(gains);
-    // Kept for the next run too, which may be the only one to reach the server.
-    GrowthInfo::Instance().SaveLocally();
+  Action settle = [gains, onAbort = std::move(onAbort)] {
+    Settle(gains);
     onAbort();
   };
-  const SocialInfo::TurnAction onTurn = [gains](SocialInfo::Turn turn) { Turn(*gains, turn); };
-  const Action send = [command = std::move(command), args = std::move(args), onSuccess = std::move(onSuccess),
-                       putBack = std::move(putBack), onTurn, hadListener] {
+  Action onRefused = [gains] { gains->isRefused = true; };
+  return [gains, command = gains->command, args = std::move(args), onSuccess = std::move(onSuccess),
+          settle = std::move(settle), onRefused = std::move(onRefused), hadListener] {
+    gains->isSending = true;
     SocialInfo& shell = SocialInfo::Instance();
     if (hadListener) {
-      shell.Service(command, args, onSuccess, putBack, {}, true, onTurn);
+      shell.Service(command, args, onSuccess, settle, {}, true, onRefused);
     } else {
-      shell.ServiceInBackground(command, args, onSuccess, putBack, onTurn);
+      shell.ServiceInBackground(command, args, onSuccess, settle, onRefused);
     }
   };
-  // First out of the saved field and the saved gains, or the next start would offer what the server pays for now.
-  if (growth.SaveLocally()) return send();
-  growth.WhenSaved([send] { SocialInfo::Instance().WhenRoadIsFree(send); },
-                   [gains, hadListener, onAbort = std::move(onAbort)] {
-                     PutBack(gains);
-                     if (hadListener) SocialInfo::Instance().StopLoading();
-                     Engine::Instance().Post(onAbort);
-                   });
 }
 
-void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
-  GrowthInfo& growth = GrowthInfo::Instance();
-  const auto gains = std::make_shared<Gains>(std::exchange(growth.addCoin, 0), growth.uniAdd, growth.materialAdd);
-  growth.sendingCoin = Saturate<int>(int64_t{growth.sendingCoin} + gains->coin);
-  growth.ResetUniAdd();
-  growth.ResetMaterialAdd();
-  Send(gains, std::move(command), std::move(args), std::move(onCompleteSendUserInfo), std::move(onAbort));
-  for (const auto& batch : std::exchange(SetAside::Instance().batches, {})) {
-    SocialInfo::Instance().WhenRoadIsFree([batch] { Send(batch, "user/save", {}, {}, {}); });
+/// The kept gains that no request carries, each as it was first sent. They are in the local save already.
+void SendWaiting(const Kept& fresh) {
+  for (const Kept& gains : GrowthInfo::Instance().outbox) {
+    if (gains == fresh || gains->isSending) continue;
+    SocialInfo::Instance().WhenRoadIsFree([gains] {
+      if (!gains->isSending && IsKept(gains) && !GrowthInfo::Instance().cannotSave) Carry(gains, {}, {})();
+    });
   }
+}
+
+void SendGains(std::string command, Form args, ReplyAction listener, Action onAbort) {
+  const Kept gains = TakePending(std::move(command), std::move(args));
+  const bool hadListener = static_cast<bool>(listener);
+  gains->isSending = true;
+  Action orElse = [gains, hadListener, onAbort] {
+    gains->isSending = false;
+    if (hadListener) SocialInfo::Instance().StopLoading();
+    Engine::Instance().Post(onAbort);
+  };
+  // Older ones first, so that the money of the last reply is the server's of now: the answer to a resent key is the
+  // one that the server gave when it acted.
+  SendWaiting(gains);
+  GrowthInfo::Instance().AfterSave(
+      [carry = Carry(gains, std::move(listener), std::move(onAbort))] { SocialInfo::Instance().WhenRoadIsFree(carry); },
+      std::move(orElse));
 }
 
 }  // namespace
@@ -143,6 +202,8 @@ void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInf
 void GrowthInfo::SendUserInfo(ReplyAction onComplete, Action onAbort) {
   SendGains("user/save", {}, std::move(onComplete), std::move(onAbort));
 }
+
+void GrowthInfo::SendKept() { SendWaiting(nullptr); }
 
 void GrowthInfo::ExecuteGetGods(ReplyAction onComplete, bool otohime, Action onAbort) {
   SocialInfo::Instance().WhenRoadIsFree([onComplete = std::move(onComplete), otohime, onAbort = std::move(onAbort)] {
@@ -158,9 +219,16 @@ void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
   });
 }
 
-int GrowthInfo::UnheardCoin() const { return Saturate<int>(int64_t{addCoin} + sendingCoin); }
+int GrowthInfo::UnheardCoin() const {
+  int64_t coin = Total(coinAdd);
+  for (const Kept& gains : outbox) coin += Total(gains->coin);
+  return Saturate<int>(coin);
+}
 
-bool GrowthInfo::HasGains() const { return addCoin > 0 || !(GainsText(uniAdd) + GainsText(materialAdd)).empty(); }
+bool GrowthInfo::HasGains() const {
+  return HasAny(coinAdd) || HasAny(uniAdd) || HasAny(materialAdd) ||
+         std::ranges::any_of(outbox, [](const Kept& gains) { return !gains->isSending; });
+}
 
 void GrowthInfo::ResetUniAdd() { uniAdd = ZeroFor(uniOwn); }
 void GrowthInfo::ResetMaterialAdd() { materialAdd = ZeroFor(materialOwn); }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Strings.h"
 #include "framework/data/DBManager.h"
 #include "framework/data/PatientWrite.h"
 #include "framework/shell/SocialInfo.h"
@@ -23,7 +24,10 @@ constexpr auto kMaterialColumns =
     std::to_array<std::string_view>({"material_id", "name", "rare", "description", "filename", "is_enabled", "stage"});
 constexpr auto kPendingColumns = std::to_array<std::string_view>({"id", "num", "level", "rest", "kind"});
 constexpr auto kGainColumns = std::to_array<std::string_view>({"kind", "id", "count"});
+constexpr auto kOutboxColumns =
+    std::to_array<std::string_view>({"request_key", "command", "args", "refusals", "kind", "id", "count"});
 
+/// Money's id is the species that earned it, or 0 in a file of the game before it was kept by species.
 enum GainKind { kMoney, kUniGain, kMaterialGain };
 
 /// Empties the table and fills it with `values`, row after row.
@@ -60,6 +64,7 @@ struct SavePlan {
   std::optional<std::vector<SqlValue>> user;
   std::optional<std::vector<SqlValue>> field;
   std::vector<SqlValue> gains;
+  std::vector<SqlValue> outbox;
 };
 
 /// The save that is still to be written, and what waits for it.
@@ -69,22 +74,52 @@ struct OwedSave : PerRun<OwedSave> {
   std::vector<std::pair<Action, Action>> waiting;
 };
 
-void AddRows(std::vector<SqlValue>& values, GainKind kind, std::map<int, int> counts, const std::map<int, int>& more) {
-  for (const auto& [id, count] : more) counts[id] += count;
+/// Each row is `before`, then the kind, id and count.
+void AddRows(std::vector<SqlValue>& values, const std::vector<SqlValue>& before, GainKind kind,
+             const std::map<int, int>& counts) {
   for (const auto& [id, count] : counts) {
-    if (count > 0) values.insert(values.end(), {kind, id, count});
+    if (count <= 0) continue;
+    values.insert(values.end(), before.begin(), before.end());
+    values.insert(values.end(), {kind, id, count});
   }
 }
 
-/// The pending gains, with those that an offer to resend holds.
 std::vector<SqlValue> GainRows(const GrowthInfo& growth) {
   std::vector<SqlValue> values;
-  if (const int coin = Saturate<int>(int64_t{growth.addCoin} + growth.heldCoin); coin > 0) {
-    values.insert(values.end(), {kMoney, 0, coin});
-  }
-  AddRows(values, kUniGain, growth.uniAdd, growth.uniHeld);
-  AddRows(values, kMaterialGain, growth.materialAdd, growth.materialHeld);
+  AddRows(values, {}, kMoney, growth.coinAdd);
+  AddRows(values, {}, kUniGain, growth.uniAdd);
+  AddRows(values, {}, kMaterialGain, growth.materialAdd);
   return values;
+}
+
+std::vector<SqlValue> OutboxRows(const GrowthInfo& growth) {
+  std::vector<SqlValue> values;
+  for (const auto& gains : growth.outbox) {
+    const std::vector<SqlValue> before = {gains->key, gains->command, gains->args.Encode(), gains->refusals};
+    AddRows(values, before, kMoney, gains->coin);
+    AddRows(values, before, kUniGain, gains->unis);
+    AddRows(values, before, kMaterialGain, gains->materials);
+  }
+  return values;
+}
+
+/// The fields of a form as Form::Encode writes them; the game's own, which need no escapes.
+Form Decoded(std::string_view text) {
+  Form form;
+  for (const std::string_view field : Split(text, "&")) {
+    if (const size_t equals = field.find('='); equals != std::string_view::npos) {
+      form.Set(std::string(field.substr(0, equals)), std::string(field.substr(equals + 1)));
+    }
+  }
+  return form;
+}
+
+void AddGain(std::map<int, int>& coin, std::map<int, int>& unis, std::map<int, int>& materials, const DataRow& row) {
+  const int id = row["id"].Int();
+  const int count = row["count"].Int();
+  if (row["kind"].Int() == kMoney) coin[id] = Saturate<int>(int64_t{coin[id]} + count);
+  if (row["kind"].Int() == kUniGain) unis[id] += count;
+  if (row["kind"].Int() == kMaterialGain) materials[id] += count;
 }
 
 void Write(const SavePlan& plan) {
@@ -95,6 +130,7 @@ void Write(const SavePlan& plan) {
   }
   if (plan.field) Replace("PendingUni", kPendingColumns, *plan.field);
   Replace("PendingGain", kGainColumns, plan.gains);
+  Replace("Outbox", kOutboxColumns, plan.outbox);
   transaction.Commit();
 }
 
@@ -144,6 +180,14 @@ void GrowthInfo::SetUniOwn(const JsonValue& owns) {
   for (const auto& [id, count] : std::exchange(uniAdd, none)) {
     if (count > 0) GainUni(id, count);
   }
+  // Kept gains are the player's too, though the server may not have heard of them.
+  for (const auto& gains : outbox) {
+    for (const auto& [id, count] : gains->unis) {
+      uniOwn[id] += count;
+      uniHarvest[id] += count;
+      if (uniLevel[id] == 0) uniLevel[id] = uniRank[id] = 1;
+    }
+  }
 }
 
 void GrowthInfo::SetMaterialOwn(const JsonValue& owns) {
@@ -152,6 +196,9 @@ void GrowthInfo::SetMaterialOwn(const JsonValue& owns) {
   for (const JsonValue& own : owns) materialOwn[own["material_id"].Int()] = own["count"].Int();
   for (const auto& [id, count] : std::exchange(materialAdd, none)) {
     if (count > 0) GainMaterial(id, count);
+  }
+  for (const auto& gains : outbox) {
+    for (const auto& [id, count] : gains->materials) materialOwn[id] += count;
   }
 }
 
@@ -184,18 +231,27 @@ std::vector<PendingUni> GrowthInfo::LoadUni() {
 
 void GrowthInfo::LoadGains() {
   for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain")) {
-    const int id = row["id"].Int();
-    const int count = row["count"].Int();
-    if (row["kind"].Int() == kMoney) addCoin = Saturate<int>(int64_t{addCoin} + count);
-    if (row["kind"].Int() == kUniGain) uniAdd[id] += count;
-    if (row["kind"].Int() == kMaterialGain) materialAdd[id] += count;
+    AddGain(coinAdd, uniAdd, materialAdd, row);
+  }
+  std::map<std::string, std::shared_ptr<KeptGains>> byKey;
+  for (const DataRow& row :
+       DBManager::Get("SELECT request_key, command, args, refusals, kind, id, count FROM Outbox ORDER BY rowid")) {
+    std::shared_ptr<KeptGains>& gains = byKey[row["request_key"].Text()];
+    if (!gains) {
+      gains = std::make_shared<KeptGains>(KeptGains{.key = row["request_key"].Text(),
+                                                    .command = row["command"].Text(),
+                                                    .args = Decoded(row["args"].Text()),
+                                                    .refusals = row["refusals"].Int()});
+      outbox.push_back(gains);
+    }
+    AddGain(gains->coin, gains->unis, gains->materials, row);
   }
 }
 
 bool GrowthInfo::SaveLocally() {
   if (cannotSave) return false;
   OwedSave& owed = OwedSave::Instance();
-  SavePlan plan = {.gains = GainRows(*this)};
+  SavePlan plan = {.gains = GainRows(*this), .outbox = OutboxRows(*this)};
   if (enabled) {
     plan.user = SaveUser();
     plan.field = SaveUni();
@@ -241,6 +297,11 @@ void GrowthInfo::WhenSaved(Action then, Action orElse) {
   if (cannotSave) return orElse();
   if (!IsSaving()) return then();
   OwedSave::Instance().waiting.emplace_back(std::move(then), std::move(orElse));
+}
+
+void GrowthInfo::AfterSave(Action send, Action orElse) {
+  if (SaveLocally()) return send();
+  WhenSaved([send = std::move(send)] { SocialInfo::Instance().WhenRoadIsFree(send); }, std::move(orElse));
 }
 
 }  // namespace urchin
