@@ -58,7 +58,7 @@ void TradePage::SetTicketCount(int count) {
 }
 
 void TradePage::OnClickTradeButton(const JsonValue& trade) {
-  Alert::ShowConfirm(
+  Alert::ShowSpendingConfirm(
       fmt::format("「神の裏手形」{}枚と{}を交換してもよいか？", trade["cost"].Text(), trade["name"].Text()), "はい",
       "いいえ", Callback(this, &TradePage::ExecuteTrade, trade));
 }

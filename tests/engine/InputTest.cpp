@@ -1,6 +1,7 @@
 #include "engine/ui/Input.h"
 
 #include "engine/Probe.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -85,20 +86,83 @@ TEST_F(InputTest, ADoubleClickIsOneClickOnWhatWasUnderTheFinger) {
   TapAt({});
   EXPECT_EQ(Journal::Take(), "back back");
 
-  // What has come under the finger since a series of presses began takes none of its clicks, by when the presses
-  // happened rather than by the frame that handles them, and a refused press continues the series as a taken one
-  // does; a click elsewhere, or a double click's time after the last press, goes through.
-  const int64_t start = Engine::Instance().Elapsed();
-  click({}, start);
-  Step();
-  front.SetActive(true);
-  Step(30);
-  for (const auto& [milliseconds, point] :
-       {std::pair{300, Vec2{4, 4}}, {650, {4, 4}}, {1000, {4, 4}}, {1450, {}}, {1500, {250, 0}}}) {
-    click(point, start + milliseconds * kTicksPerMillisecond);
+  // What has come under the finger since a series of presses began takes none of its clicks until the player has
+  // seen it for a double click's time, by when the presses happened rather than by the frame that handles them; then
+  // one that spends nothing takes them, but one that spends only a press that begins a series, after a double
+  // click's time without one. A click elsewhere goes through.
+  for (const auto& [spends, clicked] : {std::pair{false, "back front front front side"}, {true, "back front side"}}) {
+    front.Get<Button>().spends = spends;
+    front.SetActive(false);
+    Wait(0.5f);
+    const int64_t start = Engine::Instance().Elapsed();
+    click({}, start);
+    Step();
+    front.SetActive(true);
+    Step(30);
+    for (const auto& [milliseconds, point] :
+         {std::pair{300, Vec2{4, 4}}, {650, {4, 4}}, {1000, {4, 4}}, {1450, {}}, {1500, {250, 0}}}) {
+      click(point, start + milliseconds * kTicksPerMillisecond);
+    }
+    Step();
+    EXPECT_EQ(Journal::Take(), clicked) << spends;
   }
-  Step();
-  EXPECT_EQ(Journal::Take(), "back front side");
+}
+
+// The player has seen a control when the frame before showed it whole, reacting, at rest within a finger's width and
+// not behind what the player sees. What spends takes a tap only a double click's time after that began.
+TEST_F(InputTest, WhatSpendsTakesATapOnceThePlayerHasSeenItForADoubleClicksTime) {
+  struct Case {
+    const char* name;
+    /// Done at each of the frames of the second before the control comes to rest in full view.
+    std::function<void(Node& control, Node& cover, int frame)> before;
+    bool spends = true;
+    /// The tap that comes 300 ms after is taken too.
+    bool isSeenAlready = false;
+  };
+  const Case cases[] = {
+      {"appearing", [](Node& control, Node&, int) { control.SetActive(false); }},
+      {"fading in",
+       [](Node& control, Node&, int frame) { control.Get<CanvasGroup>().alpha = static_cast<float>(frame) / 60; }},
+      {"sliding in", [](Node& control, Node&, int frame) { control.position.x = static_cast<float>(300 - 5 * frame); }},
+      {"covered", [](Node&, Node& cover, int) { cover.SetActive(true); }},
+      {"not interactable", [](Node& control, Node&, int) { control.Get<Button>().interactable = false; }},
+      {"in a group that does not react", [](Node& control, Node&, int) { control.Get<CanvasGroup>().reacts = false; }},
+      {"bobbing", [](Node& control, Node&, int frame) { control.position.y = frame % 2 == 0 ? 6.f : -6.f; }, true,
+       true},
+      {"behind a cover not yet seen",
+       [](Node&, Node& cover, int) {
+         cover.SetActive(true);
+         cover.Get<CanvasGroup>().alpha = 0;
+       },
+       true, true},
+      {"spending nothing, appearing", [](Node& control, Node&, int) { control.SetActive(false); }, false, true},
+  };
+  for (const Case& each : cases) {
+    for (const int milliseconds : {300, 450}) {
+      Node& built = Build(R"x(<Node><Probe/>
+        <Node name="Control" size="100"><CanvasGroup/><Button onClick="Probe.Note(taken)"/></Node>
+        <Node name="Cover" size="200" active="false"><CanvasGroup/><Blocker/></Node></Node>)x");
+      Node& control = built.Find("Control");
+      Node& cover = built.Find("Cover");
+      control.Get<Button>().spends = each.spends;
+      for (int frame = 0; frame < 60; ++frame) {
+        each.before(control, cover, frame);
+        Step();
+      }
+      control.SetActive(true);
+      control.position = {};
+      control.Get<CanvasGroup>().alpha = 1;
+      control.Get<CanvasGroup>().reacts = true;
+      control.Get<Button>().interactable = true;
+      cover.SetActive(false);
+      Step(milliseconds * 60 / 1000 - 1);  // The press comes in the frame after.
+      TapAt({});
+      EXPECT_EQ(Journal::Take(), milliseconds > 400 || each.isSeenAlready ? "taken" : "")
+          << each.name << ", " << milliseconds << " ms after";
+      built.Destroy();
+      Step();
+    }
+  }
 }
 
 TEST_F(InputTest, WhatWasUnderTheFingerWhileStillAppearingTakesTheNextClickOfTheSeries) {

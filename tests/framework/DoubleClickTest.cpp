@@ -2,6 +2,9 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
@@ -18,6 +21,8 @@ struct Place {
   std::string button;
   /// From the button's centre: the boss rows are clicked low, where the chooser's start button comes.
   Vec2 offset;
+  /// It spends nothing and stays under the finger, so that it takes every click of a burst once its request ends.
+  bool takesEachClick = false;
   friend void PrintTo(const Place& place, std::ostream* out) { *out << place.button; }
 };
 
@@ -70,7 +75,7 @@ std::vector<Place> Places() {
   places.push_back({"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"});
   places.push_back({"GodCall", Home({"GodButton", "GodsButton"}), "CallButton"});
   places.push_back({"ExUpgrade", Home({"ExButton", "UpgradeButton"}), "ExecuteButton"});
-  places.push_back({"PresentTake", Home({"PresentButton"}), "GetButton#0"});
+  places.push_back({"PresentTake", Home({"PresentButton"}), "GetButton#0", {}, true});
   places.push_back({"PresentTakeAll", Home({"PresentButton"}), "GetsButton"});
   for (const char* button : {"DeckButton", "TrainingButton", "EquipmentButton", "BookButton", "ItemBookButton"}) {
     places.push_back({fmt::format("Uni{}", button), Home({"UniButton"}, Player().WithEverything()), button});
@@ -130,29 +135,43 @@ Burst TenClicks() {
   return burst;
 }
 
-/// Clicks in a burst at a point, each click in the frame when it happens, and runs the game until that many
-/// milliseconds after the first.
-void ClickBurst(Driver& game, Vec2 point, const Burst& burst, int until) {
+/// Clicks in a burst from a point, each click in the frame when it happens and `drift` on from the one before, as a
+/// hand on a mouse moves; and runs the game until that many milliseconds after the first.
+void ClickBurst(Driver& game, Vec2 point, const Burst& burst, int until, Vec2 drift = {}) {
   const int64_t start = Engine::Instance().Elapsed();
   const auto time = [start](int milliseconds) { return start + milliseconds * kTicksPerMillisecond; };
   for (auto next = burst.begin(); next != burst.end() || Engine::Instance().Elapsed() <= time(until); game.Step()) {
-    for (; next != burst.end() && time(*next) <= Engine::Instance().Elapsed(); ++next) Click(point, time(*next));
+    for (; next != burst.end() && time(*next) <= Engine::Instance().Elapsed(); ++next) {
+      Click(point + drift * static_cast<float>(next - burst.begin()), time(*next));
+    }
   }
 }
 
 /// Clicks in a burst and lets the game run as long for every burst. Each time is a new game in a new data folder.
-Outcome Play(const Place& place, const Burst& burst) {
+Outcome Play(const Place& place, const Burst& burst, Vec2 drift = {}) {
   constexpr int kLongest = 1600;
   Driver game;
   place.reach(game);
   Node& button = Target(game, place.button);
-  game.WaitUntil([&] { return Driver::CanTap(button); });
+  const auto point = [&] { return Driver::CentreOf(button) + place.offset; };
+  game.WaitUntil([&] { return Driver::CanTap(button) && Input::WouldTake(point()); });
   const size_t before = game.Peer().Commands().size();
-  ClickBurst(game, Driver::CentreOf(button) + place.offset, burst, kLongest);
+  ClickBurst(game, point(), burst, kLongest, drift);
   game.Settle();
   std::vector<std::string> commands = game.Peer().Commands();
   commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(before));
   return {Driver::Scene(), game.VisibleTexts(), commands};
+}
+
+/// The requests of an outcome that spend or cannot be undone.
+std::vector<std::string> Spent(const Outcome& outcome) {
+  static const std::set<std::string> kSpending{
+      "boss/get_boss_and_deck", "gacha/exec",       "gacha/exec_aura",    "god/call",
+      "product/buy_item",       "purchase/payment", "trade/exec",         "uni/exec_evolution",
+      "uni/level_up",           "user/remove_gods", "user/remove_ticket", "user/upgrade_extract"};
+  std::vector<std::string> spent = outcome.commands;
+  std::erase_if(spent, [](const std::string& command) { return !kSpending.contains(command); });
+  return spent;
 }
 
 using DoubleClickTest = ::testing::TestWithParam<Place>;
@@ -161,12 +180,21 @@ using DoubleClickTest = ::testing::TestWithParam<Place>;
 // click. Before clicks were taken so, the god store's second click called a god, the lowest boss row's started a
 // battle, a hire was paid twice, and cards, pickers, news and help pages opened under the pointer; and when the
 // window of a double click still counted from the first click, the third click of a burst did the same.
+//
+// A burst that goes on past a double click's time may reach what the first click brought once the player has seen
+// it that long, if it spends nothing: it closes a notice, opens a news item, takes the next present. It sends what
+// one click sends all the same, and spends nothing more.
 TEST_P(DoubleClickTest, ActsAsOneClick) {
   const Outcome once = Play(GetParam(), {0});
   for (const Burst& burst : {Burst{0, 0}, Burst{0, 17}, Burst{0, 33}, Burst{0, 100}, Burst{0, 200}, Burst{0, 200, 400},
-                             Burst{0, 133, 267, 400}, Burst{0, 83, 167, 250, 333, 417}, Burst{0, 250, 500},
-                             Burst{0, 150, 300, 450}, TenClicks()}) {
+                             Burst{0, 133, 267, 400}, Burst{0, 83, 167, 250, 333, 417}}) {
     EXPECT_EQ(Play(GetParam(), burst), once) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
+  }
+  if (GetParam().takesEachClick) return;
+  for (const Burst& burst : {Burst{0, 250, 500}, Burst{0, 150, 300, 450}, TenClicks()}) {
+    const Outcome outcome = Play(GetParam(), burst);
+    EXPECT_EQ(outcome.scene, once.scene) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
+    EXPECT_EQ(Spent(outcome), Spent(once)) << "clicks at " << fmt::format("{}", fmt::join(burst, " ")) << " ms";
   }
 }
 
@@ -182,6 +210,87 @@ TEST_F(ClickPaceTest, AHireADoubleClicksTimeAfterTheLastClickHiresAgain) {
   Settle();
   EXPECT_EQ(Peer().Sent("god/call").size(), 4u);
   EXPECT_TRUE(TextOf("GodKami/RestText").starts_with("11:59:"));
+}
+
+// Clicks that move a little from one to the next are each a series of their own, and the in-process server answers
+// before the next: a burst of them once hired three times, levelled up three times, called a god from the store and
+// started a battle from the chooser that opened under the pointer, upgraded the extract with the button beneath its
+// dialog, and bought from the store's sheet as it slid up under the closing notice. What spends takes a click only
+// once the player has seen it for a double click's time, and after it has acted, only a double click's time after its
+// request ended.
+TEST_F(ClickPaceTest, ADriftingBurstSpendsOnceOrNotAtAll) {
+  // The burst begins on the notice where the store's button to buy will come.
+  const auto notice = [](Driver& game) {
+    In("Heaven", {"ShopButton", "PaymentButton"})(game);
+    game.Tap(game.FindAll("ShopPaymentList").front()->Find("Button"));
+  };
+  const Burst tenClicks{0, 83, 167, 250, 333, 417, 500, 583, 667, 750};
+  const std::tuple<Place, Burst, std::vector<std::string>> cases[] = {
+      {{"GodHire", Home({"GodButton", "EntrustButton"}), "GodKami/ExecuteButton"}, {0, 83, 167}, {"god/call"}},
+      {{"GodStore", Home({"GodButton"}), "GodsButton"}, {0, 83, 167, 250, 333}, {}},
+      {{"BossRow5", In("Boss", {}, Someone().WithBossesBeaten(2)), "BossTopList#5", {0, -40}}, {0, 83}, {}},
+      {{"UniLevelUp", Home({"UniButton", "TrainingButton", "UniTrainingList#0"}, Someone().WithUni(1, 1, 1, 100)),
+        "LevelUpButton"},
+       {0, 83, 167},
+       {"uni/level_up"}},
+      {{"ExUpgrade", Home({"ExButton", "UpgradeButton"}), "ExecuteButton"}, tenClicks, {"user/upgrade_extract"}},
+      {{"PurchaseNotice", notice, "Button", {60, -460}}, tenClicks, {}},
+  };
+  for (const auto& [place, burst, spent] : cases) {
+    EXPECT_EQ(Spent(Play(place, burst, {15, 0})), spent) << place.name;
+  }
+}
+
+// A gift row takes a click for each present that comes into it, and never asks for one present twice.
+TEST_F(ClickPaceTest, ClicksOnAGiftRowTakeOnePresentAfterAnother) {
+  StartAtHome(Player().WithPresents(5));
+  OpenHomeMenu(*this, "PresentButton");
+  Node& row = *FindAll("GetButton").at(0);
+  ClickBurst(*this, CentreOf(row), {0, 300, 600, 900, 1200}, 1200);
+  Settle();
+  std::set<std::string> presents;
+  for (const auto& sent : Peer().Sent("present/add")) {
+    EXPECT_TRUE(presents.insert(sent.at("id")).second) << sent.at("id");
+  }
+  EXPECT_GT(presents.size(), 1u);
+}
+
+/// Taps the middle of the screen every `pace` milliseconds until the condition holds, for at most that many
+/// milliseconds, and gives how long it took, or none.
+std::optional<int> TapSteadilyUntil(Driver& game, int pace, int longest, const std::function<bool()>& condition) {
+  const int64_t start = Engine::Instance().Elapsed();
+  for (int64_t next = start; !condition(); game.Step()) {
+    const int64_t now = Engine::Instance().Elapsed();
+    if (now - start > longest * kTicksPerMillisecond) return {};
+    if (now < next) continue;
+    Click({}, now);
+    next += pace * kTicksPerMillisecond;
+  }
+  return static_cast<int>((Engine::Instance().Elapsed() - start) / kTicksPerMillisecond);
+}
+
+// Taps a few a second from the first frame are each meant: the title, which takes taps once it has faded in, is
+// left within a second of it, and the story runs a step at each tap up to the name. Taken as one series, they once
+// left the game on the title for good.
+TEST_F(ClickPaceTest, SteadyTapsLeaveTheTitleAndRunTheStory) {
+  for (const int pace : {150, 250, 350}) {
+    Boot();
+    const int64_t start = Engine::Instance().Elapsed();
+    std::optional<int> reachable;
+    // The title goes behind its falling cover.
+    const std::optional<int> left = TapSteadilyUntil(*this, pace, 5000, [&] {
+      if (!reachable && CanTap("TapArea")) {
+        reachable = static_cast<int>((Engine::Instance().Elapsed() - start) / kTicksPerMillisecond);
+      }
+      return !FindAll("Filter/BlackFall").empty();
+    });
+    ASSERT_TRUE(left && reachable) << pace;
+    EXPECT_LE(*left - *reachable, 1000) << pace;
+  }
+  for (const int pace : {200, 300}) {
+    Boot();
+    EXPECT_TRUE(TapSteadilyUntil(*this, pace, 8000, [&] { return Visible("NameField"); })) << pace;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, DoubleClickTest, ::testing::ValuesIn(Places()),

@@ -23,6 +23,8 @@ class Driver : public EngineDriver {
   Driver();
   ~Driver() override;
 
+  /// Starts the game and returns after its first frames, before the title has come.
+  void Boot();
   /// To the title, as whoever the data folder holds: at first a new player.
   void Start();
   void StartAtTitle(const PlayerSeed& player);
@@ -65,7 +67,6 @@ class Driver : public EngineDriver {
   Configuration configuration;
 
  private:
-  void Boot();
   int64_t ServerSeconds();
   int StalledTransfers() override;
   bool IsBusy() override;

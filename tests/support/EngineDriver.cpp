@@ -148,7 +148,8 @@ void EngineDriver::TapFirstReachable(const std::function<std::vector<Node*>()>& 
   for (int frame = 0; frame < kLongestReach; ++frame, Step()) {
     const std::vector<Node*> nodes = candidates();
     for (const Node* node : std::views::reverse(nodes)) {
-      if (!CanTap(*node)) continue;
+      // A control that spends waits until the player has seen it long enough to mean a tap.
+      if (!CanTap(*node) || !Input::WouldTake(CentreOf(*node))) continue;
       TapAt(CentreOf(*node));
       return Settle();
     }

@@ -54,7 +54,8 @@ class EngineDriver {
   /// Moves the clock on without running frames.
   void SkipTime(int64_t ticks) { clock->Advance(ticks); }
 
-  /// Taps the front-most node of that path that the finger can reach, waiting briefly for one, and settles.
+  /// Taps the front-most node of that path that the finger can reach and that would take the tap, waiting briefly
+  /// for one, and settles.
   void Tap(std::string_view path);
   void Tap(Node& node);
   /// The same for the control that shows this very text.

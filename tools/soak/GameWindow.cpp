@@ -7,7 +7,6 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Window.h"
-#include "engine/ui/Input.h"
 
 namespace urchin::test {
 namespace {
@@ -16,9 +15,8 @@ using namespace std::chrono_literals;
 
 constexpr float kScale = 0.5f;  // A small window draws quickly without a graphics card too.
 constexpr auto kPatience = 60s;
-// The taps that wait for a cue come at a person's pace. Closer together at one place they would be one series of
-// presses, in which nothing that appears under the finger takes a click.
-constexpr auto kBetweenGestures = std::chrono::milliseconds(kDoubleClickTime / kTicksPerMillisecond) + 100ms;
+// The taps that wait for a cue come as quickly as an eager player's.
+constexpr auto kBetweenGestures = 100ms;
 
 int RunXdotool(const std::string& commands) {
   return std::system(("xdotool " + commands + " >/dev/null 2>&1").c_str());

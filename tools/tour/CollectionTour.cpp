@@ -43,7 +43,7 @@ void BrowseAll(Tour& tour, const PlayerSeed& player, const std::string& prefix) 
 void Evolve(Tour& tour, const std::string& prefix) {
   tour.Tap("EvolveButton");
   tour.Shot(prefix + "-materials");
-  tour.TapAt(Tour::CentreOf(tour.Find("ExecuteButton")));
+  tour.Tap(tour.Find("ExecuteButton"));
   tour.WaitUntil([&] { return tour.Visible("CompleteButton"); });
   int frame = 0;
   for (const int next : {30, 60, 84, 92, 120, 152, 192, 290}) {

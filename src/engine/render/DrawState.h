@@ -13,6 +13,7 @@ struct DrawState {
   float squeeze = 1;  ///< Shrinks the node's picture but not the area in which it is hit.
   bool isGrey = false;
   bool takesInput = true;
+  bool reacts = true;  ///< Its targets may start something now.
 };
 
 }  // namespace urchin

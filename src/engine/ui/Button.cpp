@@ -16,6 +16,7 @@ URCHIN_COMPONENT(Button);
 void Button::Bind(Binder<Button>& bind) {
   bind.Field("onClick", &Button::onClick)
       .Field("interactable", &Button::interactable)
+      .Field("spends", &Button::spends)
       .Field("showsState", &Button::showsState);
 }
 

@@ -13,9 +13,13 @@ class Button : public PointerHandler {
   bool Handles(PointerEvent event) const override;
   void OnPointer(PointerEvent event, const Pointer& pointer) override;
   void Shade(DrawState& state) const override;
+  bool Spends() const override { return spends; }
+  bool IsInteractable() const override { return interactable; }
 
   Event onClick;
   bool interactable = true;
+  /// What its click does spends or cannot be undone: set where the button is declared.
+  bool spends = false;
 
  protected:
   virtual void OnPointerClick();

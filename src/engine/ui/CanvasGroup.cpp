@@ -14,6 +14,7 @@ void CanvasGroup::Bind(Binder<CanvasGroup>& bind) {
 void CanvasGroup::Shade(DrawState& state) const {
   state.tint.a *= std::clamp(alpha, 0.f, 1.f);
   state.takesInput &= takesInput;
+  state.reacts &= reacts;
 }
 
 }  // namespace urchin

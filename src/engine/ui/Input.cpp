@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <ranges>
+#include <span>
 #include <tuple>
 
 #include "engine/Engine.h"
@@ -20,23 +21,38 @@ constexpr float kDragThreshold = 12;
 // Bounds the work of one motion when what the finger enters keeps changing what lies under it.
 constexpr int kMaxSlideReads = 1000;
 
+// Below this a fading control is still appearing or going.
+constexpr float kShownAlpha = 0.99f;
+
 struct Target {
   Ref<Node> node;
   Transform toLocal;
   Rect clip;
+  /// Its first handler, which keeps its sighting.
+  PointerHandler* handler = nullptr;
+  /// The middle of what the clip leaves of its bounds, on the canvas.
+  Vec2 middle;
+  /// Reacting, unfaded and not clipped away; it may still be covered or inactive.
+  bool isShown = false;
+  /// Not wholly faded out, so that it hides what lies behind it from the player.
+  bool isSeen = false;
 };
 
 void CollectTargets(Node& node, DrawState state, std::vector<Target>& targets) {
   if (!node.IsActive() || node.IsMarked()) return;
   state.transform = state.transform * node.LocalTransform();
-  bool isTarget = false;
+  PointerHandler* handler = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsLive()) continue;
     component->Shade(state);
-    isTarget |= component->AsPointerHandler() != nullptr;
+    if (!handler) handler = component->AsPointerHandler();
   }
   if (!state.takesInput || state.transform.Determinant() == 0) return;
-  if (isTarget && node.size != Vec2{}) targets.push_back({node, state.transform.Inverse(), state.clip});
+  if (handler && node.size != Vec2{}) {
+    const Rect seen = state.transform.Bounds(node.LocalRect()).Intersection(state.clip);
+    targets.push_back({node, state.transform.Inverse(), state.clip, handler, seen.Centre(),
+                       state.reacts && state.tint.a >= kShownAlpha && !seen.IsEmpty(), state.tint.a > 0});
+  }
   for (const auto& child : node.Children()) CollectTargets(*child, state, targets);
 }
 
@@ -47,13 +63,14 @@ std::vector<Target> AllTargets() {
   return targets;
 }
 
+bool Contains(const Target& target, Vec2 point) {
+  return target.clip.Contains(point) && target.node->LocalRect().Contains(target.toLocal.Apply(point));
+}
+
 Node* FrontMost(const std::vector<Target>& targets, Vec2 point) {
-  for (const Target& target : std::views::reverse(targets)) {
-    if (target.clip.Contains(point) && target.node->LocalRect().Contains(target.toLocal.Apply(point))) {
-      return target.node.get();
-    }
-  }
-  return nullptr;
+  const auto hit = std::ranges::find_if(std::views::reverse(targets),
+                                        [point](const Target& target) { return Contains(target, point); });
+  return hit == targets.rend() ? nullptr : hit->node.get();
 }
 
 /// Where a segment runs inside a target, as fractions of the segment from 0 to 1; empty when enter > exit.
@@ -104,6 +121,22 @@ Node* NearestHandling(Node* node, PointerEvent event) {
     if (const auto* group = above->TryGet<CanvasGroup>(); group && !group->reacts) return nullptr;
   }
   return node;
+}
+
+/// A click on the node takes something from the player.
+bool Spends(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    const PointerHandler* handler = HandlerOf(*component, PointerEvent::Click);
+    return handler && handler->Spends();
+  });
+}
+
+/// Nothing that the player sees in front of the target at its middle takes the finger from the control that it
+/// belongs to.
+bool IsUncovered(std::span<const Target> inFront, const Target& target, const Node* control) {
+  const auto covers = [&](const Target& other) { return other.isSeen && Contains(other, target.middle); };
+  const auto cover = std::ranges::find_if(std::views::reverse(inFront), covers);
+  return cover == inFront.rend() || NearestHandler(cover->node.get(), PointerEvent::Click) == control;
 }
 
 }  // namespace
@@ -161,6 +194,7 @@ void Input::PressKey(Key key) {
 }
 
 void Input::Dispatch() {
+  Watch();
   const bool isStill = queue.empty();
   for (const auto& step : std::exchange(queue, {})) Guarded("an input handler", step);
   // Things also appear and move under a resting finger.
@@ -256,16 +290,14 @@ void Input::OnPress() {
   Node* target = HitTest(pointer.position);
   pressed = NearestHandling(target, PointerEvent::Down);
   clickable = NearestHandling(target, PointerEvent::Click);
-  // What has come under the finger since a series of presses began, such as the page that its first click opened,
-  // is not what the player aimed at. What was there, though still appearing, is.
   if (ContinuesSeries()) {
-    if (clickable != series->target) clickable = nullptr;
     series->time = pointer.time;
     series->position = pointer.position;
   } else {
-    series = {pointer.time, pointer.position, NearestHandler(target, PointerEvent::Click)};
+    series = {pointer.time, pointer.time, pointer.position, NearestHandler(target, PointerEvent::Click)};
     ++pointer.series;
   }
+  if (clickable && !Takes(*clickable, *target)) clickable = nullptr;
   draggable = NearestHandling(target, PointerEvent::Drag);
   Hover(target);
   Send(pressed, PointerEvent::Down);
@@ -278,6 +310,56 @@ void Input::OnRelease(bool mayClick) {
   if (isClick) Send(clickable, PointerEvent::Click);
   if (std::exchange(isDragging, false)) Send(draggable, PointerEvent::EndDrag);
   Hover(nullptr);
+}
+
+// What the frame before drew is what the player has seen: the targets of clicks that it showed whole, reacting, at
+// rest and uncovered keep their sightings, and the others lose them. Within the drag threshold a control that bobs
+// or breathes is at rest; one that slides in is not. Hit testing does not depend on drawing, so neither does this.
+void Input::Watch() const {
+  const int64_t frame = Engine::Instance().FrameCount();
+  const int64_t now = Engine::Instance().Elapsed();
+  const std::vector<Target> targets = AllTargets();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const Target& target = targets[i];
+    if (!target.isShown || !target.handler->IsInteractable()) continue;
+    const Node* control = NearestHandler(target.node.get(), PointerEvent::Click);
+    if (!control) continue;
+    if (!IsUncovered(std::span(targets).subspan(i + 1), target, control)) continue;
+    PointerHandler::Sighting& sighting = target.handler->sighting;
+    if (sighting.frame != frame - 1 || (target.middle - sighting.place).Length() > kDragThreshold) {
+      sighting = {frame, now, target.middle};
+    }
+    sighting.frame = frame;
+  }
+}
+
+std::optional<int64_t> Input::SeenSince(const Node& hit) {
+  for (const auto& component : hit.Components()) {
+    const PointerHandler* handler = component->IsLive() ? component->AsPointerHandler() : nullptr;
+    if (!handler) continue;
+    if (handler->sighting.frame != Engine::Instance().FrameCount()) return {};
+    return handler->sighting.since;
+  }
+  return {};
+}
+
+bool Input::WouldTake(Vec2 point) {
+  Node* hit = HitTest(point);
+  const Node* control = NearestHandling(hit, PointerEvent::Click);
+  const std::optional<int64_t> since = control ? SeenSince(*hit) : std::nullopt;
+  return !control || !Spends(*control) || (since && Engine::Instance().Elapsed() - *since >= kDoubleClickTime);
+}
+
+// What spends nothing takes every press of a series that began on it, even while it was still appearing, and what
+// has come under the finger since, such as the page that the series' first click opened, once the player has seen it
+// for a double click's time. What spends takes a press only once it has been seen as long, and in a series that began
+// elsewhere only if it was already seen when the series began: a burst is aimed at what was there.
+bool Input::Takes(const Node& control, const Node& hit) const {
+  const bool isOwnSeries = series->target == &control;
+  if (!Spends(control) && isOwnSeries) return true;
+  const std::optional<int64_t> since = SeenSince(hit);
+  if (!since || pointer.time - *since < kDoubleClickTime) return false;
+  return !Spends(control) || isOwnSeries || *since <= series->start;
 }
 
 bool Input::ContinuesSeries() const {

@@ -16,8 +16,9 @@ class InputField;
 enum class Key { Backspace, Enter, Escape };
 
 /// A press at one place within this of the press before it continues that press's series, as a desktop counts the
-/// clicks of a double or triple click; the game takes a series as one click. A desktop's own setting is mostly 400 to
-/// 500 ms; this must stay short of a deliberate second click half a second later.
+/// clicks of a double or triple click. It is also how long the player must have seen a control before a press on it
+/// can be meant for it (see Input::Takes). A desktop's own setting is mostly 400 to 500 ms; this must stay short of a
+/// deliberate second click half a second later.
 inline constexpr int64_t kDoubleClickTime = 400 * kTicksPerMillisecond;
 
 /// An input method that is told its composition is over may still commit it; it does so at once, not this long after.
@@ -47,6 +48,8 @@ class Input {
   const Pointer& Finger() const { return pointer; }
   /// The front-most target at a point of the canvas, or null.
   static Node* HitTest(Vec2 point);
+  /// Whether a press there now, after a pause, would be taken by the control that it reaches, if any.
+  static bool WouldTake(Vec2 point);
   /// Gives the keyboard to a field, or to none.
   void Focus(InputField* field);
   bool HasFocus(const InputField& field) const;
@@ -62,6 +65,13 @@ class Input {
   void Slide(Vec2 from, Vec2 to);
   void OnPress();
   void OnRelease(bool mayClick);
+  /// Keeps the sightings of the targets that the player sees.
+  void Watch() const;
+  /// Since when the player has seen the target that the finger hit, whole, reacting, at rest and uncovered; none
+  /// if the last frame did not show it so.
+  static std::optional<int64_t> SeenSince(const Node& hit);
+  /// Whether the control that the finger hit takes the press, which has begun or continued its series.
+  bool Takes(const Node& control, const Node& hit) const;
   /// The press continues the series of presses before it.
   bool ContinuesSeries() const;
   /// Whether a handler was reached.
@@ -79,10 +89,12 @@ class Input {
   std::string endedComposition;  // Until the next text or composition.
   int64_t endedCompositionAt = 0;
   struct Series {
+    /// Of its first press.
+    int64_t start = 0;
     /// Of its last press, taken or refused.
     int64_t time = 0;
     Vec2 position;
-    /// What its first press found to click, even if that did not react yet: the only target that takes its clicks.
+    /// What its first press found to click, even if that did not react yet.
     Ref<Node> target;
   };
   std::optional<Series> series;

@@ -31,6 +31,19 @@ class PointerHandler : public Component {
 
   virtual bool Handles(PointerEvent event) const = 0;
   virtual void OnPointer(PointerEvent event, const Pointer& pointer) = 0;
+  /// A click on it spends or cannot be undone, so it takes one only once the player has seen it for a while (see
+  /// Input).
+  virtual bool Spends() const { return false; }
+  /// Whether it reacts now; one that does not has not been seen as a control.
+  virtual bool IsInteractable() const { return true; }
+
+  /// How long the player has seen this target where it is, whole and uncovered: Input keeps it at each frame.
+  struct Sighting {
+    int64_t frame = -1;  ///< The last frame that saw it so, in Engine::FrameCount.
+    int64_t since = 0;   ///< In ticks of Engine::Elapsed.
+    Vec2 place;          ///< Where its middle was then, on the canvas.
+  };
+  Sighting sighting;
 };
 
 constexpr bool IsDragEvent(PointerEvent event) {

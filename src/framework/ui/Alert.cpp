@@ -71,6 +71,12 @@ void Alert::ShowConfirm(const std::string& _msg, const std::string& _msg1, const
       std::move(_onComplete2));
 }
 
+void Alert::ShowSpendingConfirm(const std::string& _msg, const std::string& _msg1, const std::string& _msg2,
+                                Action _onComplete1, Action _onComplete2) {
+  ShowConfirm(_msg, _msg1, _msg2, std::move(_onComplete1), std::move(_onComplete2));
+  Instance().alert->Find<Button>("Button1").spends = true;
+}
+
 void Alert::ShowMovieUni(const std::string& _msg, const std::string& _msg1, const std::string& _msg2,
                          Action _onComplete1, Action _onComplete2) {
   Ask(OpenQuestion(PrefabManager::Instance().AlertMovieUni(), _msg, _msg1, _msg2), std::move(_onComplete1),

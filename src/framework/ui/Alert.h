@@ -22,6 +22,9 @@ class Alert : public PerRun<Alert> {
   static void Show(const std::string& _msg, Action _onComplete = {});
   static void ShowConfirm(const std::string& _msg, const std::string& _msg1, const std::string& _msg2,
                           Action _onComplete1, Action _onComplete2 = {});
+  /// A confirmation whose first button spends or cannot be undone, which the player must have seen for a while.
+  static void ShowSpendingConfirm(const std::string& _msg, const std::string& _msg1, const std::string& _msg2,
+                                  Action _onComplete1, Action _onComplete2 = {});
   static void ShowMovieUni(const std::string& _msg, const std::string& _msg1, const std::string& _msg2,
                            Action _onComplete1, Action _onComplete2 = {});
 

@@ -1,5 +1,8 @@
 #include "framework/ui/QlButton.h"
 
+#include <limits>
+
+#include "engine/Engine.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -23,16 +26,25 @@ void QlButton::SetBrightness(float _brightness) {
 void QlButton::OnPointerClick() {
   if (SocialConfig::Instance().isClicked || !interactable) return;
   const SocialInfo& road = SocialInfo::Instance();
-  const uint64_t series = Input::Instance().Finger().series;
-  if (awaited != 0 && (series == awaitedSeries || !road.HasEnded(awaited))) return;
+  const Pointer& finger = Input::Instance().Finger();
+  if (!road.HasEnded(awaited) || (spends && (finger.series == actedSeries || finger.time < takesFrom))) return;
   const uint64_t posted = road.PostCount();
   SocialConfig::Instance().isClicked = true;
   DelayEvent();
+  actedSeries = finger.series;
   if (road.PostCount() != posted) {
     awaited = road.PostCount();
-    awaitedSeries = series;
+    takesFrom = std::numeric_limits<int64_t>::max();
+    StartRoutine(AwaitEnd());
+  } else {
+    takesFrom = finger.time + kDoubleClickTime;
   }
   SocialSound::Instance().PlaySe("button");
+}
+
+Routine QlButton::AwaitEnd() {
+  while (!SocialInfo::Instance().HasEnded(awaited)) co_await NextFrame();
+  takesFrom = Engine::Instance().Elapsed() + kDoubleClickTime;
 }
 
 void QlButton::DelayEvent() {

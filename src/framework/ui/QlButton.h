@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 
 namespace urchin {
 
 /// The game's button: it makes the click sound, and ignores clicks raised while any button's handlers run. One whose
-/// click sent a request, which may spend or give something, takes no other click of that series of presses (see
-/// Input) and none until the request has ended, so that a burst of clicks does what one click does.
+/// click sent a request takes no click until the request has ended, so that a request for one thing goes once. One
+/// that spends takes no other click of the series of presses in which it acted (see Input), and none until a double
+/// click's time after its request ended, or after its click when it sent none, wherever the press fell on it.
 class QlButton : public Button {
  public:
   static void Bind(Binder<QlButton>& bind);
@@ -18,10 +20,15 @@ class QlButton : public Button {
  private:
   void OnPointerClick() override;
   void DelayEvent();
+  /// Waits for the request of the last click to end.
+  Routine AwaitEnd();
 
-  /// The request count that its last click that sent one reached, and that click's series of presses.
+  /// The request count that its last click that sent one reached.
   uint64_t awaited = 0;
-  uint64_t awaitedSeries = 0;
+  /// If it spends: the series of presses of its last click, and when it takes clicks again, in ticks of
+  /// Engine::Elapsed.
+  uint64_t actedSeries = 0;
+  int64_t takesFrom = 0;
 };
 
 }  // namespace urchin

@@ -48,7 +48,8 @@ void ShopItemShop::OnSuccessGetItems(const JsonValue& result) {
 void ShopItemShop::OnClickItem(int index) {
   price = itemsData[index]["price"].Int();
   id = itemsData[index]["product_id"].Text();
-  Alert::ShowConfirm("この庶民アイテムが欲しいと申すのか？", "はい", "いいえ", Callback(this, &ShopItemShop::Buy));
+  Alert::ShowSpendingConfirm("この庶民アイテムが欲しいと申すのか？", "はい", "いいえ",
+                             Callback(this, &ShopItemShop::Buy));
 }
 
 void ShopItemShop::Buy() {

@@ -136,8 +136,8 @@ void SplayStage::OnClickMamushiButton() {
   GrowthInfo& growth = GrowthInfo::Instance();
   if (!growth.enemies.empty()) return Alert::ShowText("敵を倒せ！", true);
   growth.theWorld = true;
-  Alert::ShowConfirm("本当に媚薬マムシを使うのか？\nギンギン！ギンギン！", "はい", "いいえ",
-                     Callback(this, &SplayStage::ExecuteMamushi), Callback(this, &SplayStage::CancelMamushi));
+  Alert::ShowSpendingConfirm("本当に媚薬マムシを使うのか？\nギンギン！ギンギン！", "はい", "いいえ",
+                             Callback(this, &SplayStage::ExecuteMamushi), Callback(this, &SplayStage::CancelMamushi));
 }
 
 void SplayStage::CancelMamushi() { GrowthInfo::Instance().theWorld = false; }
