@@ -88,18 +88,23 @@ BENCH(Server) {
   server::Database database(DataFolder() / "bare", true);
   database.Run("CREATE TABLE counter AS SELECT 0 AS value");
 
-  Samples request, commit, one, keyed, many;
+  Samples request, commit, one, many;
   for (int round = 0; round < kRounds; ++round) {
     request.push_back(Time([&] { bare.Ask(); }));
     commit.push_back(Time([&] { database.Run("UPDATE counter SET value = value + 1"); }));
     one.push_back(Time([&] { alone.Save(); }));
-    keyed.push_back(Time([&] { alone.Save(round + 1); }));
     many.push_back(Time([&] { crowded.Save(); }));
+  }
+  // Apart, since a save that follows another to the same server is quicker than one that follows a save elsewhere.
+  Samples plain, keyed;
+  for (int round = 0; round < kRounds; ++round) {
+    plain.push_back(Time([&] { alone.Save(); }));
+    keyed.push_back(Time([&] { alone.Save(round + 1); }));
   }
   Report("a save, in bare requests plus commits", Median(one) / (Median(request) + Median(commit)), 3,
          fmt::format("{:.2f} ms against {:.2f} + {:.2f} ms", Median(one), Median(request), Median(commit)));
-  Report("a save with a request key, in saves without one", Median(keyed) / Median(one), 1.2,
-         fmt::format("{:.2f} ms against {:.2f} ms", Median(keyed), Median(one)));
+  Report("a save with a request key, in saves without one", Median(keyed) / Median(plain), 1.2,
+         fmt::format("{:.2f} ms against {:.2f} ms", Median(keyed), Median(plain)));
   Report("a save among 10,000 players, in saves of one alone", Median(many) / Median(one), 1.2,
          fmt::format("{:.2f} ms against {:.2f} ms", Median(many), Median(one)));
 }
