@@ -138,7 +138,7 @@ TEST_F(RequestRoadTest, SharedKeysAreTakenIfTheyAreIntegersAndSomeoneListens) {
   const Answer answer = Answer::Json(R"({"x":"","session_id":"new","user":{"coin":"120","money":"lots"},
     "present_count":3,"mamushi":[],"reached_quest":{"begginer":"0","daily":"1","total":"0"}})");
   Shell().Money = 7;
-  GrowthInfo::Instance().coinAdd[1] = 5;
+  GrowthInfo::Instance().addCoin[1] = 5;
   Send("a/b", answer);
   Settle();
   EXPECT_EQ(Shell().Session_id, "new");

@@ -333,9 +333,9 @@ TEST_F(FieldSaveTest, GainsThatTheServerRefusesGoAgainApartAndOnlyWhatIsRefusedA
       {"a species that the server lacks", [](FieldSaveTest&) { Growth().GainUni(999, 2); }, kReward1 + kReward2, true},
       {"a species above the player's extract", [](FieldSaveTest&) { Growth().GainUni(7, 1); }, kReward1 + kReward2,
        true},
-      {"money above what a species' harvests are worth", [](FieldSaveTest&) { Growth().coinAdd[1] += 1000; }, kReward2,
+      {"money above what a species' harvests are worth", [](FieldSaveTest&) { Growth().addCoin[1] += 1000; }, kReward2,
        true},
-      {"money that an older file kept without its species", [](FieldSaveTest&) { Growth().coinAdd[0] += 1000; },
+      {"money that an older file kept without its species", [](FieldSaveTest&) { Growth().addCoin[0] += 1000; },
        kReward1 + kReward2, true},
   };
   for (const Case& test : cases) {

@@ -208,7 +208,7 @@ void Uni::CountHarvest() const {
   GrowthInfo& growth = GrowthInfo::Instance();
   int& coin = SocialInfo::Instance().Coin;
   coin = Saturate<int>(int64_t{coin} + reward);
-  growth.coinAdd[id] = Saturate<int>(int64_t{growth.coinAdd[id]} + reward);
+  growth.addCoin[id] = Saturate<int>(int64_t{growth.addCoin[id]} + reward);
   growth.GainUni(id, 1);
   --growth.maturiRest;
   if (growth.CanLevelUp(id)) growth.setUni(true);

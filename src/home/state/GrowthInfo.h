@@ -102,7 +102,7 @@ struct GrowthInfo : PerRun<GrowthInfo> {
   int workingTime = 0;  ///< What the entrusted god has spent on the field during the current replay.
 
   // By species or material id. The "add" members are the gains that no request has carried yet.
-  std::map<int, int> coinAdd;  ///< By the species that earned it; 0 for money that an older file kept without one.
+  std::map<int, int> addCoin;  ///< By the species that earned it; 0 for money that an older file kept without one.
   /// The gains that requests carry or have carried, until the server's answer to them has been read.
   std::vector<std::shared_ptr<KeptGains>> outbox;
   std::map<int, int> uniOwn;

@@ -56,7 +56,7 @@ Kept TakePending(std::string command, Form args) {
   const auto gains = std::make_shared<KeptGains>(KeptGains{.key = NewRequestKey(),
                                                            .command = std::move(command),
                                                            .args = std::move(args),
-                                                           .coin = std::exchange(growth.coinAdd, {}),
+                                                           .coin = std::exchange(growth.addCoin, {}),
                                                            .unis = growth.uniAdd,
                                                            .materials = growth.materialAdd});
   growth.ResetUniAdd();
@@ -130,18 +130,19 @@ void Settle(const Kept& gains) {
   GrowthInfo::Instance().SaveLocally();
 }
 
-/// The request that carries the gains, for the road. Without a listener the flush is the game's own, and an indicator
+/// The request that carries the gains, for the road. Without a completion the flush is the game's own, and an indicator
 /// that shows meanwhile belongs to someone else.
-Action Carry(const Kept& gains, ReplyAction listener, Action onAbort) {
+Action Carry(const Kept& gains, ReplyAction onCompleteSendUserInfo, Action onAbort) {
   Form args = gains->args;
   args.Set("request_key", gains->key);
   args.Set("add_coin", Total(gains->coin));
   args.Set("add_unis", GainsText(gains->unis));
   args.Set("add_materials", GainsText(gains->materials));
 
-  const bool hadListener = static_cast<bool>(listener);
-  ReplyAction onSuccess = [gains, hadListener, listener = std::move(listener)](const JsonValue& result) {
-    // The server has them now, whatever the listener makes of the reply.
+  const bool hadCompletion = static_cast<bool>(onCompleteSendUserInfo);
+  ReplyAction onSuccess = [gains, hadCompletion,
+                           onCompleteSendUserInfo = std::move(onCompleteSendUserInfo)](const JsonValue& result) {
+    // The server has them now, whatever its completion makes of the reply.
     gains->isAnswered = true;
     if (IsKept(gains)) {
       Forget(gains);
@@ -150,8 +151,8 @@ Action Carry(const Kept& gains, ReplyAction listener, Action onAbort) {
     }
     // The money of the reply was taken while they still counted as unheard of.
     SocialInfo::Instance().TakeCoin(result);
-    if (hadListener && !listener) SocialInfo::Instance().StopLoading();
-    listener(result);
+    if (hadCompletion && !onCompleteSendUserInfo) SocialInfo::Instance().StopLoading();
+    onCompleteSendUserInfo(result);
   };
   Action settle = [gains, onAbort = std::move(onAbort)] {
     Settle(gains);
@@ -159,10 +160,10 @@ Action Carry(const Kept& gains, ReplyAction listener, Action onAbort) {
   };
   Action onRefused = [gains] { gains->isRefused = true; };
   return [gains, command = gains->command, args = std::move(args), onSuccess = std::move(onSuccess),
-          settle = std::move(settle), onRefused = std::move(onRefused), hadListener] {
+          settle = std::move(settle), onRefused = std::move(onRefused), hadCompletion] {
     gains->isSending = true;
     SocialInfo& shell = SocialInfo::Instance();
-    if (hadListener) {
+    if (hadCompletion) {
       shell.Service(command, args, onSuccess, settle, {}, true, onRefused);
     } else {
       shell.ServiceInBackground(command, args, onSuccess, settle, onRefused);
@@ -180,20 +181,22 @@ void SendWaiting(const Kept& fresh) {
   }
 }
 
-void SendGains(std::string command, Form args, ReplyAction listener, Action onAbort) {
+void SendGains(std::string command, Form args, ReplyAction onCompleteSendUserInfo, Action onAbort) {
   const Kept gains = TakePending(std::move(command), std::move(args));
-  const bool hadListener = static_cast<bool>(listener);
+  const bool hadCompletion = static_cast<bool>(onCompleteSendUserInfo);
   gains->isSending = true;
-  Action orElse = [gains, hadListener, onAbort] {
+  Action orElse = [gains, hadCompletion, onAbort] {
     gains->isSending = false;
-    if (hadListener) SocialInfo::Instance().StopLoading();
+    if (hadCompletion) SocialInfo::Instance().StopLoading();
     Engine::Instance().Post(onAbort);
   };
   // Older ones first, so that the money of the last reply is the server's of now: the answer to a resent key is the
   // one that the server gave when it acted.
   SendWaiting(gains);
   GrowthInfo::Instance().AfterSave(
-      [carry = Carry(gains, std::move(listener), std::move(onAbort))] { SocialInfo::Instance().WhenRoadIsFree(carry); },
+      [carry = Carry(gains, std::move(onCompleteSendUserInfo), std::move(onAbort))] {
+        SocialInfo::Instance().WhenRoadIsFree(carry);
+      },
       std::move(orElse));
 }
 
@@ -220,13 +223,13 @@ void GrowthInfo::SaveInfo(ReplyAction onComplete, Action onAbort) {
 }
 
 int GrowthInfo::UnheardCoin() const {
-  int64_t coin = Total(coinAdd);
+  int64_t coin = Total(addCoin);
   for (const Kept& gains : outbox) coin += Total(gains->coin);
   return Saturate<int>(coin);
 }
 
 bool GrowthInfo::HasGains() const {
-  return HasAny(coinAdd) || HasAny(uniAdd) || HasAny(materialAdd) ||
+  return HasAny(addCoin) || HasAny(uniAdd) || HasAny(materialAdd) ||
          std::ranges::any_of(outbox, [](const Kept& gains) { return !gains->isSending; });
 }
 

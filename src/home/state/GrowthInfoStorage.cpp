@@ -86,7 +86,7 @@ void AddRows(std::vector<SqlValue>& values, const std::vector<SqlValue>& before,
 
 std::vector<SqlValue> GainRows(const GrowthInfo& growth) {
   std::vector<SqlValue> values;
-  AddRows(values, {}, kMoney, growth.coinAdd);
+  AddRows(values, {}, kMoney, growth.addCoin);
   AddRows(values, {}, kUniGain, growth.uniAdd);
   AddRows(values, {}, kMaterialGain, growth.materialAdd);
   return values;
@@ -231,7 +231,7 @@ std::vector<PendingUni> GrowthInfo::LoadUni() {
 
 void GrowthInfo::LoadGains() {
   for (const DataRow& row : DBManager::Get("SELECT kind, id, count FROM PendingGain")) {
-    AddGain(coinAdd, uniAdd, materialAdd, row);
+    AddGain(addCoin, uniAdd, materialAdd, row);
   }
   std::map<std::string, std::shared_ptr<KeptGains>> byKey;
   for (const DataRow& row :
